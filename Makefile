@@ -1,0 +1,31 @@
+# Every target does its own set-up: missing Debian packages are installed, the build is configured.
+.PHONY: deps configure build run test bench test-asan format clean
+
+deps:
+	@sh scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset default >/dev/null
+
+build: configure
+	@cmake --build --preset default
+
+run: build
+	./build/default/src/intro/verbalcat
+
+test: build
+	@ctest --preset default
+
+bench: build
+	@sh bench/run.sh build/default
+
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --preset asan
+
+format:
+	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,488 @@
+#include "form2.h"
+
+#include <QCloseEvent>
+#include <QShortcut>
+
+#include "clock_rules.h"
+#include "confirmation.h"
+#include "help_text.h"
+#include "layout.h"
+#include "state/number_text.h"
+#include "ui/colors.h"
+
+namespace test {
+
+using namespace ui;
+using state::signedText;
+
+namespace {
+constexpr std::array<int, 5> kOptionTops = {2900, 3500, 4100, 4700, 5300};
+constexpr std::array<int, 5> kChoiceTops = {2880, 3480, 4080, 4680, 5280};
+const char* const kOptionNames[5] = {"a", "b", "C", "D", "E"};
+const char* const kAnswerNames[5] = {"answera", "answerb", "answerc", "answerd", "answere"};
+} // namespace
+
+Form2::Form2(state::Module1& m, ui::Platform& platform, const bank::Bank& bank, QWidget* parent)
+    : Form(parent), m_(m), platform_(platform), bank_(bank) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("GMAT/GRE TEST"));
+    setDesignSize(9480, 6765);
+    setBackColor(this, color::white);
+    buildQuestion();
+    buildClockAndPace();
+    buildButtons();
+    applyAccessibleNames();
+
+    timer_ = platform_.makeTimer();
+    Timer1 = timer_.get();
+    Timer1->setInterval(1);
+    Timer1->onTimeout([this] { Timer1_Timer(); });
+
+    // A plain window has no default button: Return and Enter press Next Question here.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, [this] { Nextquestion_Click(); });
+    }
+}
+
+Form2::~Form2() = default;
+
+void Form2::buildClockAndPace() {
+    pace = makeLabel(this, "pace", QStringLiteral("pace"));
+    place(pace, 0, 0, 615, 255);
+    setFont(pace, 9.75, false);
+    setForeColor(pace, color::black);
+    setBackColor(pace, color::white);
+    pace->setAlignment(Qt::AlignCenter);
+    pace->setToolTip(QStringLiteral("This is the Test Cadencer pace, it tells you approximately "
+                                    "what question you should be on to finish the CAT on time."));
+
+    Line1 = new ui::Line(this, "Line1");
+    place(Line1, 0, 233, 680, 15);
+
+    TIMELEFT = makeLabel(this, "TIMELEFT", QStringLiteral("time"));
+    place(TIMELEFT, -120, 240, 855, 255);
+    setFont(TIMELEFT, 9.75, true);
+    setForeColor(TIMELEFT, color::darkRed);
+    setBackColor(TIMELEFT, color::white);
+    TIMELEFT->setAlignment(Qt::AlignCenter);
+    TIMELEFT->setToolTip(QStringLiteral("This is time remaining. Note: time remaining does not "
+                                        "show seconds until the last 5 minutes (as on test day)."));
+
+    sectionname = makeLabel(this, "sectionname", QStringLiteral("Section name"));
+    place(sectionname, 1800, 120, 1695, 255);
+    setFont(sectionname, 8.25, false);
+
+    startlabel = makeLabel(this, "startlabel",
+                           QStringLiteral("The top number is the Test Cadencer pace, which will "
+                                          "tell you approximately what question you should be "
+                                          "on."));
+    place(startlabel, 720, 0, 3375, 495);
+    setFont(startlabel, 6.75, false);
+    setForeColor(startlabel, color::red);
+    setBackColor(startlabel, color::white);
+
+    Questnum = makeLabel(this, "Questnum", QStringLiteral("Question#"));
+    place(Questnum, 6240, 120, 2055, 255);
+    setFont(Questnum, 8.25, false);
+
+    pauseflash = makeLabel(this, "pauseflash", QStringLiteral("test is paused"));
+    place(pauseflash, 3600, 120, 2175, 375);
+    setFont(pauseflash, 12, true);
+    setForeColor(pauseflash, color::darkBlue);
+    setBackColor(pauseflash, color::white);
+    pauseflash->hide();
+}
+
+void Form2::buildQuestion() {
+    Shape2 = new ui::Shape(this, "Shape2", ui::Shape::Circle, color::lightBlue);
+    place(Shape2, 4140, 360, 855, 975);
+    Shape2->hide();
+    Shape1 = new ui::Shape(this, "Shape1", ui::Shape::Rectangle, color::lightBlue);
+    place(Shape1, 4140, 840, 855, 495);
+    Shape1->hide();
+    test1q9pic = makeLabel(this, "test1q9pic", QString());
+    place(test1q9pic, 3960, 360, 2295, 1215);
+    setBackColor(test1q9pic, color::white);
+    test1q9pic->hide();
+
+    Questiontext = makeTextBox(this, "Questiontext", Scroll::None, Border::None, Edit::ReadOnly);
+    place(Questiontext, 1800, 1560, 8205, 975);
+    setFont(Questiontext, 9.75, true);
+    setForeColor(Questiontext, color::black);
+    setBackColor(Questiontext, color::white);
+
+    questiontext2 = makeTextBox(this, "questiontext2", Scroll::None, Border::None, Edit::ReadOnly);
+    place(questiontext2, 1920, 600, 7695, 1815);
+    setFont(questiontext2, 9.75, true);
+    questiontext2->setAlignment(Qt::AlignCenter);
+    questiontext2->hide();
+
+    rcbox = makeTextBox(this, "rcbox", Scroll::Vertical, Border::Fixed, Edit::ReadOnly);
+    place(rcbox, 60, 600, 4335, 5325);
+    setFont(rcbox, 8.25, false);
+    rcbox->hide();
+
+    choices = new QButtonGroup(this);
+    for (int k = 0; k < 5; ++k) {
+        QRadioButton* o = makeOption(this, kOptionNames[k]);
+        place(o, 1200, kOptionTops[k], 255, 255);
+        setBackColor(o, color::white);
+        choices->addButton(o, k + 1);
+        connect(o, &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on) choice_Click(k + 1);
+        });
+        options[k] = o;
+
+        QTextEdit* t = makeTextBox(this, kAnswerNames[k], Scroll::None, Border::None, Edit::ReadOnly);
+        if (k < 4)
+            place(t, 1560, kChoiceTops[k], 8775, 600);
+        else
+            place(t, 1320, 5280, 9015, 840);
+        setFont(t, 8.25, true);
+        setBackColor(t, color::white);
+        answers[k] = t;
+    }
+}
+
+void Form2::buildButtons() {
+    struct Spec {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        int left;
+        int width;
+        const char* tip;
+        void (Form2::*handler)();
+    };
+    const Spec specs[] = {
+        {&Nextquestion, "Nextquestion", "Next Question", 2040, 1215, "Press twice to continue",
+         &Form2::Nextquestion_Click},
+        {&pause, "pause", "Pause", 3480, 1215, "Press to Pause, press again to re-start",
+         &Form2::pause_Click},
+        {&quit, "quit", "Quit", 4920, 1215, "Quit test", &Form2::quit_Click},
+        {&Command1, "Command1", "End Section", 6360, 1215, "End section and go to review page",
+         &Form2::Command1_Click},
+        {&helpbutt, "helpbutt", "Help", 7800, 1215, "Pause test and get help",
+         &Form2::helpbutt_Click},
+        {&Command2, "Command2", "Hide Time", 120, 855, "Hide or Display time",
+         &Form2::Command2_Click},
+    };
+    for (const Spec& s : specs) {
+        QPushButton* b = makeButton(this, s.name, QString::fromLatin1(s.caption));
+        place(b, s.left, 6120, s.width, 315);
+        setFont(b, 8.25, false);
+        setBackColor(b, color::grey);
+        b->setToolTip(QString::fromLatin1(s.tip));
+        connect(b, &QPushButton::clicked, this, s.handler);
+        *s.button = b;
+    }
+
+    Text2 = makeTextBox(this, "Text2", Scroll::Vertical, Border::Fixed, Edit::ReadOnly);
+    place(Text2, 2280, 720, 5535, 5175);
+    setFont(Text2, 9.75, false);
+    setForeColor(Text2, color::black);
+    Text2->hide();
+    Text2->raise();
+    pauseflash->raise();
+}
+
+void Form2::applyAccessibleNames() {
+    for (int k = 0; k < 5; ++k) {
+        const QChar letter = QLatin1Char("ABCDE"[k]);
+        options[k]->setAccessibleName(QStringLiteral("Choice %1").arg(letter));
+        answers[k]->setAccessibleName(QStringLiteral("Choice %1 text").arg(letter));
+    }
+    Questiontext->setAccessibleName(QStringLiteral("Question"));
+    questiontext2->setAccessibleName(QStringLiteral("Second question"));
+    rcbox->setAccessibleName(QStringLiteral("Passage"));
+    Text2->setAccessibleName(QStringLiteral("Help"));
+    Shape1->setAccessibleName(QStringLiteral("Figure rectangle"));
+    Shape2->setAccessibleName(QStringLiteral("Figure circle"));
+    test1q9pic->setAccessibleName(QStringLiteral("Figure picture"));
+}
+
+void Form2::Form_Load() {
+    m_.crlf = state::kCr;
+    const bool wide = isWide(m_);
+    if (isVerbal(m_.testtype)) {
+        m_.newline = state::kCrLf;
+        for (QTextEdit* t : answers) setFontSize(t, 8);
+    }
+    if (wide) {
+        setLeft(Shape1, 5140);
+        setLeft(Shape2, 5140);
+    } else {
+        for (QTextEdit* t : answers) setFont(t, 6, false);
+        setBold(Questiontext, false);
+        setBold(questiontext2, false);
+    }
+    Timer1->start();
+}
+
+void Form2::closeEvent(QCloseEvent* e) {
+    // Closing the window is Quit, with its question; the program's own end closes it quietly.
+    if (isHidden() || endRequested_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    quit_Click();
+}
+
+double Form2::reading() { return platform_.clock.secondsSinceMidnight(); }
+
+void Form2::setText(QWidget* w, const QString& text) {
+    if (literalTick_)
+        forceText(w, text);
+    else
+        Form::setText(w, text);
+}
+
+int Form2::box(const QString& text, const QString& title, Icon icon, Buttons buttons) {
+    // While any box of this screen is open, its nested event loop still delivers ticks; they do
+    // nothing until the box is answered.
+    ++boxesOpen_;
+    const int answer = platform_.dialogs.message(this, text, title, icon, buttons);
+    --boxesOpen_;
+    return answer;
+}
+
+// ---- the tick ----
+
+void Form2::Timer1_Timer() {
+    if (boxesOpen_ > 0) return;
+    if (m_.running != 1)
+        pauseLabelTick();
+    else
+        runningTick();
+}
+
+void Form2::pauseLabelTick() {
+    const double t1 = reading();
+    const double t2 = reading();
+    setText(pauseflash, pauseFlashCaption(t1, t2));
+}
+
+void Form2::runningTick() {
+    const int q = m_.questnum;
+    m_.qdisplayed.set(q, m_.blockoffset + q);
+
+    const double r = reading();
+    // The wrap is noticed before the clock is computed, so the clock never jumps back a day.
+    if (haveReading_) detectMidnight(m_, r, lastReading_);
+    lastReading_ = r;
+    haveReading_ = true;
+
+    if (m_.starttime == 0) startClock(m_, r);
+    updateClock(m_, r);
+    setText(TIMELEFT, timeLeftCaption(m_));
+    if (hasExpired(m_)) expire();
+
+    setText(pace, updatePace(m_));
+    startLabelRule();
+    m_.crlf = state::kCrLf;
+    applyLayout(planLayout(m_));
+    showTexts();
+    if (!bankLoaded_ || literalTick_) {
+        bank::loadBank(m_, bank_);
+        bankLoaded_ = true;
+    }
+}
+
+void Form2::expire() {
+    box(QStringLiteral("Time has expired!"), QStringLiteral("End of Test"), Icon::Information,
+        Buttons::Ok);
+    endSection();
+}
+
+void Form2::endSection() {
+    m_.running = 0;
+    hide();
+    if (showAnswerPage_) showAnswerPage_();
+}
+
+void Form2::startLabelRule() {
+    if (m_.elapsed > 20) {
+        setVisibleIfChanged(startlabel, false);
+        setForeColor(pace, color::black);
+        setVisibleIfChanged(sectionname, true);
+    } else {
+        setVisibleIfChanged(sectionname, false);
+    }
+}
+
+void Form2::applyLayout(const LayoutPlan& plan) {
+    if (plan.stem2Visible) {
+        setVisibleIfChanged(questiontext2, *plan.stem2Visible);
+        if (*plan.stem2Visible) setText(questiontext2, m_.qtext[m_.blockoffset + m_.questnum].text());
+    }
+    if (plan.optionEVisible) setVisibleIfChanged(options[4], *plan.optionEVisible);
+
+    if (plan.buttonLefts) {
+        const std::array<QPushButton*, 5> buttons = {Nextquestion, pause, quit, Command1, helpbutt};
+        for (int i = 0; i < 5; ++i) setLeft(buttons[i], (*plan.buttonLefts)[i]);
+    }
+    if (plan.rcboxVisible) {
+        if (*plan.rcboxVisible) {
+            const QString& passage = m_.passage[plan.passageIndex].num();
+            setText(rcbox, plan.rcboxHeading.isEmpty() ? passage : plan.rcboxHeading + passage);
+        }
+        setVisibleIfChanged(rcbox, *plan.rcboxVisible);
+    }
+    const auto placeParts = [this](QWidget* w, const Placement& p) {
+        const QRect r = twips(w);
+        place(w, p.left.value_or(r.x()), p.top.value_or(r.y()), p.width.value_or(r.width()),
+              p.height.value_or(r.height()));
+    };
+    placeParts(Questiontext, plan.stem);
+    placeParts(questiontext2, plan.stem2);
+    for (int k = 0; k < 5; ++k) {
+        if (plan.optionLeft) setLeft(options[k], *plan.optionLeft);
+        if (plan.optionTops) setTop(options[k], (*plan.optionTops)[k]);
+        if (plan.choiceLeft) setLeft(answers[k], *plan.choiceLeft);
+        if (plan.choiceTops) setTop(answers[k], (*plan.choiceTops)[k]);
+        const auto width = k == 2 ? plan.choiceCWidth : plan.choiceWidth;
+        if (width) setWidth(answers[k], *width);
+    }
+    if (plan.shape1) setVisibleIfChanged(Shape1, *plan.shape1);
+    if (plan.shape2) setVisibleIfChanged(Shape2, *plan.shape2);
+    if (plan.picture) setVisibleIfChanged(test1q9pic, *plan.picture);
+    if (plan.greenShape1) Shape1->setFillColor(color::lightGreen);
+    if (plan.greenShape2) Shape2->setFillColor(color::lightGreen);
+}
+
+void Form2::showTexts() {
+    const int id = m_.blockoffset + m_.questnum;
+    setText(sectionname, m_.sectionlabel.text());
+    setText(Questnum, QStringLiteral("Question") + signedText(m_.questnum) + QStringLiteral(" of ") +
+                          signedText(m_.numquestions));
+    setText(Questiontext, m_.qtext[id].text());
+    const state::CellArray<QString, state::kLastId>* texts[5] = {&m_.choicea, &m_.choiceb,
+                                                                 &m_.choicec, &m_.choiced,
+                                                                 &m_.choicee};
+    for (int k = 0; k < 5; ++k) setText(answers[k], (*texts[k])[id].text());
+}
+
+// ---- answering ----
+
+void Form2::choice_Click(int k) {
+    m_.useranswer.set(m_.questnum, k);
+    setBackColor(Nextquestion, color::grey);
+    setText(Nextquestion, QStringLiteral("Next Question"));
+    m_.nextpresses = 0;
+}
+
+void Form2::clearChoices() { ui::clearGroup(choices); }
+
+void Form2::Nextquestion_Click() {
+    if (boxesOpen_ > 0) return;
+    if (m_.running != 1 || m_.useranswer[m_.questnum] == 0) {
+        platform_.dialogs.beep();
+        box(QStringLiteral("Please enter a choice before pressing 'next question'"), QString(),
+            Icon::Information, Buttons::Ok);
+        return;
+    }
+    m_.nextpresses = m_.nextpresses + 1;
+    if (m_.nextpresses == 1) {
+        setText(Nextquestion, QStringLiteral("Confirm"));
+        setBackColor(Nextquestion, color::lightYellow);
+        return;
+    }
+    recordConfirmation(m_);
+    clearChoices();
+    setText(Nextquestion, QStringLiteral("Next Question"));
+    setBackColor(Nextquestion, color::grey);
+    if (sectionFinished(m_)) {
+        m_.running = 0;
+        box(QStringLiteral("You have finished all questions"), QStringLiteral("End of Test"),
+            Icon::Information, Buttons::Ok);
+        hide();
+        if (showAnswerPage_) showAnswerPage_();
+    }
+    chooseBlock(m_);
+}
+
+// ---- the screen's other buttons ----
+
+void Form2::pause_Click() {
+    if (boxesOpen_ > 0) return;
+    m_.running = 0;
+    setBackColor(pause, color::lightYellow);
+    m_.pausestart = reading();
+    box(QStringLiteral("Test is now paused, press OK to continue. (NOTE: this feature is not "
+                       "available test day.)"),
+        QStringLiteral("Pause"), Icon::Information, Buttons::Ok);
+    m_.running = 1;
+    setBackColor(pause, color::grey);
+    // Before the first tick there is no clock yet to shift.
+    if (m_.starttime != 0) pauseShift(m_, reading());
+}
+
+void Form2::Command2_Click() {
+    m_.timehidden = m_.timehidden + 1;
+    if (m_.timehidden == 1) {
+        TIMELEFT->hide();
+        pace->hide();
+        setText(Command2, QStringLiteral("show time"));
+    } else {
+        m_.timehidden = 0;
+        TIMELEFT->show();
+        pace->show();
+        setText(Command2, QStringLiteral("hide time"));
+    }
+}
+
+void Form2::Command1_Click() {
+    if (boxesOpen_ > 0) return;
+    const int answer = box(QStringLiteral("Are you sure you want to end the test section?"),
+                           QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo);
+    if (answer != kYes) return;
+    endSection();
+}
+
+void Form2::quit_Click() {
+    if (boxesOpen_ > 0) return;
+    const int answer = box(QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?"),
+                           Icon::Question, Buttons::YesNo);
+    if (answer != kYes) return;
+    const bool freeGmat = m_.testtype == 0 && m_.testnumber == 1;
+    const bool freeGre = m_.testtype == 2 && m_.testnumber == 1;
+    if (freeGmat || freeGre) {
+        const QString exam = freeGmat ? QStringLiteral("GMAT") : QStringLiteral("GRE");
+        m_.msgresult =
+            box(QStringLiteral("Thank you for using the free %1 math section. For support, write "
+                               "to support@example.com. Our online prep course has five complete "
+                               "%1 CAT tests.")
+                    .arg(exam),
+                QStringLiteral("Online Prep Course"), Icon::Information, Buttons::Ok);
+    }
+    endRequested_ = true;
+    Timer1->stop();
+    platform_.end.quit();
+}
+
+void Form2::helpbutt_Click() {
+    if (m_.running == 1) {
+        setBackColor(helpbutt, color::lightYellow);
+        m_.pausestart = reading();
+        Text2->show();
+        m_.running = 0;
+        m_.newline = state::kCrLf + state::kCrLf;
+        const QString nl = m_.newline.text();
+        setText(Text2, m_.testtype < 2 ? gmatHelpText(nl) : greHelpText(nl));
+        setText(helpbutt, QStringLiteral("Continue?"));
+        pauseflash->show();
+    } else {
+        m_.running = 1;
+        setBackColor(helpbutt, color::grey);
+        if (m_.starttime != 0) pauseShift(m_, reading());
+        Text2->hide();
+        setText(helpbutt, QStringLiteral("Help"));
+        pauseflash->hide();
+        m_.newline = state::kCrLf;
+    }
+}
+
+} // namespace test

@@ -1,0 +1,110 @@
+#pragma once
+// The test screen: the section's main loop (a 1 ms tick), its clock, pace figure, the current
+// question, answer confirmation and the screen's buttons.
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "bank/bank.h"
+#include "state/shared_state.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/platform.h"
+
+namespace test {
+
+struct LayoutPlan;
+
+class Form2 : public ui::Form {
+    Q_OBJECT
+public:
+    Form2(state::Module1& m, ui::Platform& platform, const bank::Bank& bank,
+          QWidget* parent = nullptr);
+    ~Form2() override;
+
+    // How the section's end reaches the answer page (another window).
+    void setShowAnswerPage(std::function<void()> show) { showAnswerPage_ = std::move(show); }
+    // Every tick sets every text again and reloads the bank, as a literal reading of the rules
+    // would; only the benchmark's baseline uses it.
+    void setLiteralTick(bool on) { literalTick_ = on; }
+
+    // Handlers.
+    void Timer1_Timer();
+    void choice_Click(int k);
+    void Nextquestion_Click();
+    void pause_Click();
+    void Command2_Click(); // Hide Time
+    void Command1_Click(); // End Section
+    void quit_Click();
+    void helpbutt_Click();
+
+    // Controls.
+    ui::Timer* Timer1 = nullptr;
+    QLabel* pauseflash = nullptr;
+    QLabel* TIMELEFT = nullptr;
+    QLabel* pace = nullptr;
+    ui::Line* Line1 = nullptr;
+    QLabel* sectionname = nullptr;
+    QLabel* startlabel = nullptr;
+    QLabel* Questnum = nullptr;
+    QTextEdit* Questiontext = nullptr;
+    QTextEdit* questiontext2 = nullptr;
+    QTextEdit* rcbox = nullptr;
+    std::array<QRadioButton*, 5> options{}; // a, b, C, D, E
+    std::array<QTextEdit*, 5> answers{};    // answera .. answere
+    QButtonGroup* choices = nullptr;
+    ui::Shape* Shape1 = nullptr;
+    ui::Shape* Shape2 = nullptr;
+    QLabel* test1q9pic = nullptr;
+    QPushButton* Nextquestion = nullptr;
+    QPushButton* pause = nullptr;
+    QPushButton* quit = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* helpbutt = nullptr;
+    QPushButton* Command2 = nullptr;
+    QTextEdit* Text2 = nullptr;
+
+    int boxesOpen() const { return boxesOpen_; }
+
+protected:
+    void Form_Load() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildClockAndPace();
+    void buildQuestion();
+    void buildButtons();
+    void applyAccessibleNames();
+
+    void pauseLabelTick();
+    void runningTick();
+    void expire();
+    void startLabelRule();
+    void applyLayout(const LayoutPlan& plan);
+    void showTexts();
+    void endSection();
+    void clearChoices();
+    void setText(QWidget* w, const QString& text);
+    int box(const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons);
+    double reading();
+
+    state::Module1& m_;
+    ui::Platform& platform_;
+    const bank::Bank& bank_;
+    std::unique_ptr<ui::Timer> timer_;
+    std::function<void()> showAnswerPage_;
+    int boxesOpen_ = 0;
+    bool bankLoaded_ = false;
+    bool literalTick_ = false;
+    bool haveReading_ = false;
+    double lastReading_ = 0;
+    bool endRequested_ = false;
+};
+
+} // namespace test

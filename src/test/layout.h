@@ -1,0 +1,37 @@
+#pragma once
+// Where the test screen's controls stand for the current position: by screen width, section type
+// and test number. A plan says only what changes; anything left empty keeps its value.
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "state/shared_state.h"
+
+namespace test {
+
+struct Placement {
+    std::optional<int> left, top, width, height;
+};
+
+struct LayoutPlan {
+    std::optional<std::array<int, 5>> buttonLefts; // Nextquestion, pause, quit, Command1, helpbutt
+    std::optional<bool> rcboxVisible;
+    QString rcboxHeading; // put before the passage, when the passage box is shown
+    int passageIndex = 0;
+    Placement stem, stem2;
+    std::optional<int> optionLeft, choiceLeft, choiceWidth, choiceCWidth;
+    std::optional<std::array<int, 5>> optionTops, choiceTops;
+    std::optional<bool> shape1, shape2, picture;
+    bool greenShape1 = false, greenShape2 = false; // fill turns light green (never back)
+    std::optional<bool> stem2Visible, optionEVisible;
+};
+
+bool isWide(const state::Module1& m);
+bool isVerbal(int testtype);
+// The passage group a position of a section type reads, or 0 for none.
+int passageGroup(int testtype, int position);
+
+LayoutPlan planLayout(const state::Module1& m);
+
+} // namespace test

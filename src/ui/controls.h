@@ -1,0 +1,50 @@
+#pragma once
+// Builders for the kinds of control the windows are made of: labels, text boxes, buttons,
+// option buttons, filled shapes and lines. Windows place them in twips through Form.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <cstdint>
+
+namespace ui {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption);
+
+enum class Scroll { None, Vertical };
+enum class Border { None, Fixed };
+enum class Edit { ReadOnly, Editable };
+QTextEdit* makeTextBox(QWidget* parent, const char* name, Scroll scroll, Border border, Edit edit);
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption = {});
+
+// A filled rectangle or circle drawn in its fill colour.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum Kind { Rectangle, Circle };
+    Shape(QWidget* parent, const char* name, Kind kind, std::uint32_t fill);
+    void setFillColor(std::uint32_t bgr);
+    std::uint32_t fillColor() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Kind kind_;
+    std::uint32_t fill_;
+};
+
+// A horizontal line across its rectangle's vertical middle.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, const char* name);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace ui

@@ -1,0 +1,237 @@
+#include "form.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "colors.h"
+
+namespace ui {
+
+Form::Form(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+}
+
+void Form::showMaximizedForm() {
+    if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
+    showMaximized();
+}
+
+void Form::ensureLoaded() {
+    if (loaded_ || loading_) return;
+    loading_ = true;
+    Form_Load();
+    loading_ = false;
+    loaded_ = true;
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    ensureLoaded();
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    rescale();
+}
+
+Form::Control& Form::control(QWidget* w) { return controls_[w]; }
+
+QRect Form::twips(const QWidget* w) const {
+    auto it = controls_.constFind(w);
+    return it == controls_.constEnd() ? QRect() : it->twips;
+}
+
+void Form::setDesignSize(int widthTwips, int heightTwips) {
+    design_ = QSize(widthTwips, heightTwips);
+    growExtent(QRect(0, 0, widthTwips, heightTwips));
+}
+
+void Form::growExtent(const QRect& r) {
+    const QRect grown = extent_.united(r);
+    if (grown == extent_) return;
+    extent_ = grown;
+    rescale();
+}
+
+void Form::rescale() {
+    if (width() <= 0 || height() <= 0) return;
+    const double sx = width() * 15.0 / extent_.width();
+    const double sy = height() * 15.0 / extent_.height();
+    scale_ = std::max(0.1, std::min(sx, sy));
+    // Centre the design horizontally; keep it at the top.
+    origin_ = QPoint(static_cast<int>((width() - extent_.width() * scale_ / 15.0) / 2), 0);
+    for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+        QWidget* w = const_cast<QWidget*>(it.key());
+        if (it->placed) applyGeometry(w, *it);
+        if (it->hasFont) applyFont(w, *it);
+    }
+}
+
+void Form::applyGeometry(QWidget* w, const Control& c) {
+    const double k = scale_ / 15.0;
+    const int x = origin_.x() + qRound((c.twips.x() - extent_.x()) * k);
+    const int y = origin_.y() + qRound((c.twips.y() - extent_.y()) * k);
+    const int r = origin_.x() + qRound((c.twips.x() + c.twips.width() - extent_.x()) * k);
+    const int b = origin_.y() + qRound((c.twips.y() + c.twips.height() - extent_.y()) * k);
+    w->setGeometry(x, y, std::max(1, r - x), std::max(1, b - y));
+}
+
+void Form::place(QWidget* w, int left, int top, int width, int height) {
+    Control& c = control(w);
+    const QRect r(left, top, width, height);
+    if (c.placed && c.twips == r) return;
+    c.twips = r;
+    c.placed = true;
+    applyGeometry(w, c);
+    growExtent(r);
+}
+
+void Form::setLeft(QWidget* w, int left) {
+    const QRect r = twips(w);
+    place(w, left, r.y(), r.width(), r.height());
+}
+void Form::setTop(QWidget* w, int top) {
+    const QRect r = twips(w);
+    place(w, r.x(), top, r.width(), r.height());
+}
+void Form::setWidth(QWidget* w, int width) {
+    const QRect r = twips(w);
+    place(w, r.x(), r.y(), width, r.height());
+}
+void Form::setHeight(QWidget* w, int height) {
+    const QRect r = twips(w);
+    place(w, r.x(), r.y(), r.width(), height);
+}
+
+void Form::applyFont(QWidget* w, const Control& c) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    const double dpi = w->logicalDpiY() > 0 ? w->logicalDpiY() : 96.0;
+    f.setPointSizeF(std::max(1.0, c.points * scale_ * 96.0 / dpi));
+    f.setBold(c.bold);
+    w->setFont(f);
+}
+
+void Form::setFont(QWidget* w, double points, bool bold) {
+    Control& c = control(w);
+    if (c.hasFont && c.points == points && c.bold == bold) return;
+    c.points = points;
+    c.bold = bold;
+    c.hasFont = true;
+    applyFont(w, c);
+}
+
+void Form::setFontSize(QWidget* w, double points) { setFont(w, points, fontBold(w)); }
+void Form::setBold(QWidget* w, bool bold) { setFont(w, fontPoints(w), bold); }
+
+double Form::fontPoints(const QWidget* w) const {
+    auto it = controls_.constFind(w);
+    return it == controls_.constEnd() ? 0 : it->points;
+}
+bool Form::fontBold(const QWidget* w) const {
+    auto it = controls_.constFind(w);
+    return it != controls_.constEnd() && it->bold;
+}
+
+namespace {
+// The palette roles a control's back and fore colours live in.
+void paint(QWidget* w, QPalette::ColorRole role, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(role, color);
+    w->setPalette(p);
+}
+bool isTextBox(const QWidget* w) {
+    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QLineEdit*>(w);
+}
+} // namespace
+
+void Form::setBackColor(QWidget* w, std::uint32_t v) {
+    Control& c = control(w);
+    if (c.back == v) return;
+    c.back = v;
+    const QColor color = bgr(v);
+    if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QAbstractButton*>(w)->isCheckable()) {
+        paint(w, QPalette::Button, color);
+    } else if (isTextBox(w)) {
+        paint(w, QPalette::Base, color);
+    } else {
+        paint(w, QPalette::Window, color);
+        w->setAutoFillBackground(true);
+    }
+}
+
+void Form::setForeColor(QWidget* w, std::uint32_t v) {
+    Control& c = control(w);
+    if (c.fore == v) return;
+    c.fore = v;
+    const QColor color = bgr(v);
+    if (qobject_cast<QAbstractButton*>(w))
+        paint(w, QPalette::ButtonText, color);
+    else if (isTextBox(w))
+        paint(w, QPalette::Text, color);
+    else
+        paint(w, QPalette::WindowText, color);
+}
+
+std::uint32_t Form::backColor(const QWidget* w) const {
+    auto it = controls_.constFind(w);
+    return it == controls_.constEnd() ? 0xFFFFFFFF : it->back;
+}
+std::uint32_t Form::foreColor(const QWidget* w) const {
+    auto it = controls_.constFind(w);
+    return it == controls_.constEnd() ? 0xFFFFFFFF : it->fore;
+}
+
+void Form::forceText(QWidget* w, const QString& text) {
+    Control& c = control(w);
+    c.lastText = text;
+    c.hasText = true;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->setPlainText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else
+        w->setWindowTitle(text);
+}
+
+void Form::setText(QWidget* w, const QString& text) {
+    Control& c = control(w);
+    if (c.hasText && c.lastText == text) return;
+    forceText(w, text);
+}
+
+QString Form::textOf(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    return w->windowTitle();
+}
+
+void Form::setVisibleIfChanged(QWidget* w, bool visible) {
+    if (w->isHidden() == !visible) return;
+    w->setVisible(visible);
+}
+
+void clearGroup(QButtonGroup* group) {
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons()) b->setChecked(false);
+    group->setExclusive(exclusive);
+}
+
+} // namespace ui

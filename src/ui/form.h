@@ -1,0 +1,97 @@
+#pragma once
+// Base of every window: controls placed in twips (the design unit, 1440 per inch) and scaled
+// uniformly to the window, fonts in points scaled with them, colours as 0x00BBGGRR, texts set
+// only when they change, and a load handler that runs once, when the window is first shown.
+
+#include <QHash>
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace ui {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // Shows the window maximised; without a window manager to honour that, it takes the whole
+    // available screen itself.
+    void showMaximizedForm();
+
+    // Runs Form_Load once; showing the window for the first time does the same.
+    void ensureLoaded();
+    bool isLoaded() const { return loaded_; }
+
+    // Geometry in twips. A setter that would not change anything does nothing.
+    void place(QWidget* w, int left, int top, int width, int height);
+    void setLeft(QWidget* w, int left);
+    void setTop(QWidget* w, int top);
+    void setWidth(QWidget* w, int width);
+    void setHeight(QWidget* w, int height);
+    QRect twips(const QWidget* w) const;
+    void setDesignSize(int widthTwips, int heightTwips);
+    QSize designSize() const { return design_; }
+    double scale() const { return scale_; } // pixels per twip relative to 15 twips a pixel
+
+    // Fonts: Arial and MS Sans Serif both map to Liberation Sans.
+    void setFont(QWidget* w, double points, bool bold);
+    void setFontSize(QWidget* w, double points);
+    void setBold(QWidget* w, bool bold);
+    double fontPoints(const QWidget* w) const;
+    bool fontBold(const QWidget* w) const;
+
+    // Colours, readable back for tests.
+    void setBackColor(QWidget* w, std::uint32_t bgr);
+    void setForeColor(QWidget* w, std::uint32_t bgr);
+    std::uint32_t backColor(const QWidget* w) const;
+    std::uint32_t foreColor(const QWidget* w) const;
+
+    // Text or caption, compared with the last text the program set on the control: unchanged
+    // text is not set again (no flicker, no caret or scroll reset).
+    void setText(QWidget* w, const QString& text);
+    // Always sets, for controls the candidate may edit.
+    void forceText(QWidget* w, const QString& text);
+    static QString textOf(const QWidget* w); // what the control shows now
+
+    void setVisibleIfChanged(QWidget* w, bool visible);
+
+protected:
+    virtual void Form_Load() {}
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    struct Control {
+        QRect twips;
+        bool placed = false;
+        double points = 0;
+        bool bold = false;
+        bool hasFont = false;
+        std::uint32_t back = 0xFFFFFFFF; // unset
+        std::uint32_t fore = 0xFFFFFFFF;
+        QString lastText;
+        bool hasText = false;
+    };
+    Control& control(QWidget* w);
+    void applyGeometry(QWidget* w, const Control& c);
+    void applyFont(QWidget* w, const Control& c);
+    void growExtent(const QRect& r);
+    void rescale();
+
+    QHash<const QWidget*, Control> controls_;
+    QSize design_{9600, 7200};
+    QRect extent_{0, 0, 9600, 7200};
+    double scale_ = 1.0;
+    QPoint origin_;
+    bool loaded_ = false;
+    bool loading_ = false;
+};
+
+// Clears every option of a group, which an exclusive group does not allow by itself.
+void clearGroup(QButtonGroup* group);
+
+} // namespace ui

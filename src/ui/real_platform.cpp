@@ -1,0 +1,130 @@
+#include "real_platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+double wallNow() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+double monotonicNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+RealClock::RealClock() : RealClock(wallNow, monotonicNow) {}
+
+RealClock::RealClock(Source wall, Source monotonic)
+    : monotonic_(std::move(monotonic)), wallAtStart_(wall()), monoAtStart_(monotonic_()) {}
+
+float RealClock::secondsSinceMidnight() {
+    const double advanced = std::max(0.0, monotonic_() - monoAtStart_);
+    return static_cast<float>(std::fmod(wallAtStart_ + advanced, 86400.0));
+}
+
+int QtDialogs::message(QWidget* parent, const QString& text, const QString& title, Icon icon,
+                       Buttons buttons) {
+    QMessageBox box(parent);
+    box.setText(text);
+    box.setWindowTitle(title);
+    box.setIcon(icon == Icon::Question  ? QMessageBox::Question
+                : icon == Icon::Warning ? QMessageBox::Warning
+                                        : QMessageBox::Information);
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? kYes : kNo;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return kOk;
+}
+
+void QtDialogs::beep() { QApplication::beep(); }
+
+int QtScreen::widthTwips() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() * 15 : 12000;
+}
+
+void QtProgramEnd::quit() {
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+bool DesktopLauncher::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+PrintResult QtPrinter::printWindow(QWidget* window) {
+    const QPixmap image = window->grab();
+    QPrinter printer(QPrinter::HighResolution);
+    QString pdf;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(dir);
+        pdf = QDir(dir).filePath(
+            QStringLiteral("printout-%1.pdf")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"))));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return {false, QStringLiteral("The page could not be printed: the printer could not be "
+                                      "opened.")};
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.drawPixmap(0, 0, image);
+    if (!painter.end())
+        return {false, QStringLiteral("The page could not be printed.")};
+    if (!pdf.isEmpty())
+        return {true, QStringLiteral("No printer is available. The page was saved as %1")
+                          .arg(QDir::toNativeSeparators(pdf))};
+    return {true, {}};
+}
+
+QString StandardPaths::savedTestFile() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("savetestkelvra.dat"));
+}
+
+namespace {
+class QtTimer : public Timer {
+public:
+    QtTimer() { timer_.setTimerType(Qt::PreciseTimer); }
+    void setInterval(int ms) override { timer_.setInterval(ms); }
+    void start() override { timer_.start(); }
+    void stop() override { timer_.stop(); }
+    bool isActive() const override { return timer_.isActive(); }
+    void onTimeout(std::function<void()> handler) override {
+        QObject::connect(&timer_, &QTimer::timeout, std::move(handler));
+    }
+
+private:
+    QTimer timer_;
+};
+} // namespace
+
+std::unique_ptr<Timer> makeQtTimer() { return std::make_unique<QtTimer>(); }
+
+Platform RealPlatform::platform() {
+    return Platform{clock_, dialogs_, screen_, end_, launcher_, printer_, paths_, makeQtTimer};
+}
+
+} // namespace ui
