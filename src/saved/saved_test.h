@@ -1,0 +1,34 @@
+#pragma once
+// The saved-test file: the part of the shared record the answer page is rebuilt from, written by
+// Save Test and read back by Review Prior Test.
+
+#include <QByteArray>
+#include <QString>
+
+#include "bank/bank.h"
+#include "state/shared_state.h"
+
+namespace saved {
+
+// The file's bytes for the record as it stands: 42 lines, CR LF, comma-separated numbers.
+QByteArray formatSavedTest(const state::Module1& m);
+
+struct SaveResult {
+    bool ok = false;
+    QString error; // why the test was not saved, for the candidate
+};
+// Writes the file atomically (the previous file survives any failure), creating its folder.
+SaveResult saveTest(const state::Module1& m, const QString& path);
+
+struct ReadResult {
+    bool ok = false;
+    QString error; // names the problem; the record is untouched when !ok
+};
+// Parses saved bytes into the record: all or nothing.
+ReadResult parseSavedTest(const QByteArray& bytes, state::Module1& m);
+
+// Review Prior Test after its question was answered Yes: sets newline and crlf, reads the file,
+// loads the bank. On failure nothing in the record changes.
+ReadResult reviewPriorTest(state::Module1& m, const QString& path, const bank::Bank& bank);
+
+} // namespace saved
