@@ -1,7 +1,7 @@
 #include "form2.h"
 
 #include <QCloseEvent>
-#include <QShortcut>
+#include <QKeyEvent>
 
 #include "clock_rules.h"
 #include "confirmation.h"
@@ -38,12 +38,17 @@ Form2::Form2(state::Module1& m, ui::Platform& platform, const bank::Bank& bank, 
     Timer1->setInterval(1);
     Timer1->onTimeout([this] { Timer1_Timer(); });
 
-    // A plain window has no default button: Return and Enter press Next Question here.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, [this] { Nextquestion_Click(); });
+}
+
+// A plain window has no default button: Return and Enter, which no control of this screen
+// takes for itself, reach the window and press Next Question.
+void Form2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        Nextquestion_Click();
+        return;
     }
+    Form::keyPressEvent(e);
 }
 
 Form2::~Form2() = default;

@@ -75,6 +75,7 @@ public:
 protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void buildClockAndPace();

@@ -59,8 +59,15 @@ void Form::growExtent(const QRect& r) {
     rescale();
 }
 
+// A hidden window gets its resize event only when shown; placing controls before that must
+// already use the window's size.
+void Form::ensureScale() {
+    if (size() != scaledFor_) rescale();
+}
+
 void Form::rescale() {
     if (width() <= 0 || height() <= 0) return;
+    scaledFor_ = size();
     const double sx = width() * 15.0 / extent_.width();
     const double sy = height() * 15.0 / extent_.height();
     scale_ = std::max(0.1, std::min(sx, sy));
@@ -83,6 +90,7 @@ void Form::applyGeometry(QWidget* w, const Control& c) {
 }
 
 void Form::place(QWidget* w, int left, int top, int width, int height) {
+    ensureScale();
     Control& c = control(w);
     const QRect r(left, top, width, height);
     if (c.placed && c.twips == r) return;

@@ -81,12 +81,14 @@ private:
     void applyFont(QWidget* w, const Control& c);
     void growExtent(const QRect& r);
     void rescale();
+    void ensureScale();
 
     QHash<const QWidget*, Control> controls_;
     QSize design_{9600, 7200};
     QRect extent_{0, 0, 9600, 7200};
     double scale_ = 1.0;
     QPoint origin_;
+    QSize scaledFor_;
     bool loaded_ = false;
     bool loading_ = false;
 };

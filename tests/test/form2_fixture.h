@@ -1,0 +1,60 @@
+#pragma once
+// A test screen on the offscreen platform with fake services, set up as start-up leaves it for
+// this build, on a bank with a record at every id.
+
+#include <gtest/gtest.h>
+
+#include "state/catalogue.h"
+#include "support/fixture_bank.h"
+#include "test/form2.h"
+#include "ui/fake_platform.h"
+
+class Form2Test : public testing::Test {
+protected:
+    void SetUp() override { build(19200); }
+    void TearDown() override {
+        EXPECT_TRUE(fake.dialogs.unexpected.isEmpty())
+            << "unexpected box: " << fake.dialogs.unexpected.join(" | ").toStdString();
+        EXPECT_TRUE(fake.dialogs.pendingExpectations().isEmpty())
+            << "box never shown: " << fake.dialogs.pendingExpectations().join(" | ").toStdString();
+    }
+
+    void build(int screenTwips) {
+        form.reset();
+        m = state::Module1{};
+        state::writeBuildConfiguration(m);
+        m.newline = QStringLiteral("\r\n\r\n");
+        state::writeWeights(m);
+        m.screenwidth = screenTwips;
+        state::applySkillLevel(m, state::SkillLevel::Medium);
+        fake.timers.clear();
+        form = std::make_unique<test::Form2>(m, platform, bank);
+        form->setShowAnswerPage([this] { ++answerPageShown; });
+        form->resize(1280, 960);
+        m.running = 1;
+        form->show();
+    }
+    ui::FakeTimer& timer() { return *fake.timers.back(); }
+    void tick() { timer().fire(); }
+    // Lets the clock run `seconds` and ticks once.
+    void run(double seconds) {
+        fake.clock.advance(seconds);
+        tick();
+    }
+    void mark(int k) { form->options[k - 1]->click(); }
+    void next() { form->Nextquestion->click(); }
+    void confirm(int k) {
+        mark(k);
+        next();
+        next();
+        tick();
+    }
+    QString text(QWidget* w) { return ui::Form::textOf(w); }
+
+    ui::FakePlatform fake;
+    ui::Platform platform = fake.platform();
+    bank::Bank bank = fixture::bankOf41();
+    state::Module1 m;
+    std::unique_ptr<test::Form2> form;
+    int answerPageShown = 0;
+};

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QScrollBar>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
+using namespace ui;
+
+namespace {
+class Probe : public Form {
+public:
+    int loads = 0;
+
+protected:
+    void Form_Load() override { ++loads; }
+};
+} // namespace
+
+TEST(Form, PlacesInTwipsAndScalesUniformly) {
+    Probe f;
+    f.setDesignSize(9600, 7200);
+    QLabel* l = makeLabel(&f, "l", QStringLiteral("x"));
+    f.place(l, 1500, 750, 3000, 300);
+    f.show();
+    f.resize(640, 480); // 9600 x 7200 twips at 15 twips a pixel
+    EXPECT_EQ(l->geometry(), QRect(100, 50, 200, 20));
+    f.resize(1280, 960);
+    EXPECT_EQ(l->geometry(), QRect(200, 100, 400, 40));
+    EXPECT_EQ(f.twips(l), QRect(1500, 750, 3000, 300)); // design values read back unchanged
+    f.setLeft(l, 3000);
+    EXPECT_EQ(l->geometry().x(), 400);
+}
+
+TEST(Form, ControlsOutsideTheDesignSizeStillFit) {
+    Probe f;
+    f.setDesignSize(9600, 7200);
+    QLabel* wide = makeLabel(&f, "wide", QString());
+    f.place(wide, 0, 0, 19200, 300); // twice the design width
+    f.resize(640, 480);
+    EXPECT_LE(wide->geometry().right(), 640);
+}
+
+TEST(Form, LoadRunsOnceOnFirstShow) {
+    Probe f;
+    EXPECT_EQ(f.loads, 0);
+    f.show();
+    f.hide();
+    f.show();
+    f.ensureLoaded();
+    EXPECT_EQ(f.loads, 1);
+}
+
+TEST(Form, UnchangedTextIsNotSetAgain) {
+    Probe f;
+    QTextEdit* box = makeTextBox(&f, "box", Scroll::Vertical, Border::Fixed, Edit::ReadOnly);
+    f.resize(300, 200);
+    f.place(box, 0, 0, 1500, 900);
+    f.show();
+    QString text;
+    for (int i = 0; i < 200; ++i) text += QStringLiteral("line %1\r\n").arg(i);
+    f.setText(box, text);
+    box->verticalScrollBar()->setValue(40);
+    f.setText(box, text); // a tick repeating the same text
+    EXPECT_EQ(box->verticalScrollBar()->value(), 40);
+    f.setText(box, text + QStringLiteral("more"));
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+}
+
+TEST(Form, ColoursAreKeptAsBgrValues) {
+    Probe f;
+    QPushButton* b = makeButton(&f, "b", QStringLiteral("b"));
+    f.setBackColor(b, 0x0080FFFF);
+    EXPECT_EQ(f.backColor(b), 0x0080FFFFu);
+    EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x80));
+}
+
+TEST(Form, ClearGroupUnmarksEveryOption) {
+    Probe f;
+    QButtonGroup g;
+    QRadioButton* a = makeOption(&f, "a");
+    QRadioButton* b = makeOption(&f, "b");
+    g.addButton(a);
+    g.addButton(b);
+    b->setChecked(true);
+    clearGroup(&g);
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(b->isChecked());
+    EXPECT_TRUE(g.exclusive());
+}
