@@ -343,13 +343,15 @@ void Form2::applyLayout(const LayoutPlan& plan) {
     };
     placeParts(Questiontext, plan.stem);
     placeParts(questiontext2, plan.stem2);
+    // Each control moves in one step: a half-moved control would widen the window's design.
     for (int k = 0; k < 5; ++k) {
-        if (plan.optionLeft) setLeft(options[k], *plan.optionLeft);
-        if (plan.optionTops) setTop(options[k], (*plan.optionTops)[k]);
-        if (plan.choiceLeft) setLeft(answers[k], *plan.choiceLeft);
-        if (plan.choiceTops) setTop(answers[k], (*plan.choiceTops)[k]);
         const auto width = k == 2 ? plan.choiceCWidth : plan.choiceWidth;
-        if (width) setWidth(answers[k], *width);
+        placeParts(options[k], {plan.optionLeft, plan.optionTops ? std::optional((*plan.optionTops)[k])
+                                                                 : std::nullopt,
+                                std::nullopt, std::nullopt});
+        placeParts(answers[k], {plan.choiceLeft, plan.choiceTops ? std::optional((*plan.choiceTops)[k])
+                                                                 : std::nullopt,
+                                width, std::nullopt});
     }
     if (plan.shape1) setVisibleIfChanged(Shape1, *plan.shape1);
     if (plan.shape2) setVisibleIfChanged(Shape2, *plan.shape2);

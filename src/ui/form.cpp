@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <algorithm>
@@ -87,6 +88,12 @@ void Form::applyGeometry(QWidget* w, const Control& c) {
     const int r = origin_.x() + qRound((c.twips.x() + c.twips.width() - extent_.x()) * k);
     const int b = origin_.y() + qRound((c.twips.y() + c.twips.height() - extent_.y()) * k);
     w->setGeometry(x, y, std::max(1, r - x), std::max(1, b - y));
+    if (auto* option = qobject_cast<QRadioButton*>(w)) {
+        // The style's mark does not grow with the window by itself; size it to the control.
+        const int mark = std::max(8, std::min(r - x, b - y) - 4);
+        option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
+                                  .arg(mark));
+    }
 }
 
 void Form::place(QWidget* w, int left, int top, int width, int height) {
