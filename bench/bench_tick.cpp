@@ -61,7 +61,9 @@ int runSectionChild(int argc, char** argv) {
     test::Form2 form(m, platform, bank::builtInBank());
     form.resize(1280, 720);
     form.show();
-    QTimer::singleShot(10000, &app, &QApplication::quit);
+    // exit(), not quit(): quitting asks the windows to close, and the test screen answers a
+    // close with its Quit question.
+    QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }
 
@@ -71,7 +73,7 @@ int runFloorChild(int argc, char** argv) {
     timer->setInterval(1);
     timer->onTimeout([] {});
     timer->start();
-    QTimer::singleShot(10000, &app, &QApplication::quit);
+    QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }
 
