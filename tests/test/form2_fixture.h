@@ -28,7 +28,10 @@ protected:
         m.screenwidth = screenTwips;
         state::applySkillLevel(m, state::SkillLevel::Medium);
         fake.timers.clear();
-        form = std::make_unique<test::Form2>(m, platform, bank);
+        const ui::Platform f = fake.platform();
+        platform.reset(new ui::Platform{clockService(), f.dialogs, f.screen, f.end, f.launcher,
+                                        f.printer, f.paths, f.makeTimer});
+        form = std::make_unique<test::Form2>(m, *platform, bank);
         form->setShowAnswerPage([this] { ++answerPageShown; });
         form->resize(1280, 960);
         m.running = 1;
@@ -51,8 +54,11 @@ protected:
     }
     QString text(QWidget* w) { return ui::Form::textOf(w); }
 
+    // The clock the screen reads; a fixture may put another in.
+    virtual ui::Clock& clockService() { return fake.clock; }
+
     ui::FakePlatform fake;
-    ui::Platform platform = fake.platform();
+    std::unique_ptr<ui::Platform> platform;
     bank::Bank bank = fixture::bankOf41();
     state::Module1 m;
     std::unique_ptr<test::Form2> form;
