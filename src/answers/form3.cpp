@@ -265,7 +265,9 @@ void Form3::markWrong(const WrongPositions& wrong) {
 void Form3::showScores() {
     if (m_.testtype == 1) {
         scoretext->show();
-        setText(scoretext, categoryBoxText(m_));
+        // The caption's lines are joined by LF then CR; a label would draw that CR as a blank at
+        // the start of the next line, so it shows the lines without it.
+        setText(scoretext, categoryBoxText(m_).remove(u'\r'));
     }
     computeSectionScore(m_);
     fillPercentileTable(m_);

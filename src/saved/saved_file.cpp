@@ -24,7 +24,10 @@ SaveResult saveTest(const state::Module1& m, const QString& path) {
         return {false, QStringLiteral("The test was not saved: %1 could not be written (%2).")
                            .arg(native(path), file.errorString())};
     const QByteArray bytes = formatSavedTest(m);
-    if (file.write(bytes) != bytes.size()) {
+    // A short write (a full disk) is seen only by an explicit flush: commit would otherwise put
+    // the torn file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         const QString why = file.errorString();
         file.cancelWriting();
         return {false, QStringLiteral("The test was not saved: writing %1 failed (%2). A test "

@@ -60,7 +60,8 @@ TEST_F(AnswerPage, CompletedSectionFillsEveryRow) {
     EXPECT_EQ(f.rows[1].exp->toolTip(), QStringLiteral("Click for explanation"));
 
     EXPECT_FALSE(f.scoretext->isHidden());
-    EXPECT_EQ(text(f.scoretext), categoryBoxText(m));
+    EXPECT_EQ(text(f.scoretext), categoryBoxText(m).remove(u'\r'));
+    EXPECT_TRUE(text(f.scoretext).startsWith(QStringLiteral("Reading Comp:  6 of 14\nGrammar:  ")));
     EXPECT_EQ(text(f.Text1), scoreBoxText(m).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_TRUE(text(f.Text1).startsWith(QStringLiteral("SECTION SCORE:  ")));
     EXPECT_EQ(m.newline.text(), state::kCrLf);
