@@ -15,8 +15,9 @@ using Piece = std::pair<QString, int>;
 QString pacingParagraph(HelpWording w) {
     const QString site = makerSite();
     return QStringLiteral("     The figure in column TC is the time you spent on the question ") +
-           (w == HelpWording::Opening ? QStringLiteral("in terms of the time allotted to it")
-                                      : QStringLiteral("as a fraction of the time allotted to it")) +
+           (w == HelpWording::Opening
+                ? QStringLiteral("in terms of the time allotted to it")
+                : QStringLiteral("as a fraction of the time allotted to it")) +
            QStringLiteral(" (1 means exactly the allotted time). The ideal time per question "
                           "varies: the adaptive format values the early questions much more than "
                           "the later ones, so the early questions are given more time and the "
@@ -38,8 +39,9 @@ QString strategyParagraph(HelpWording w) {
 
 QString overTimeParagraph() {
     const QString site = makerSite();
-    return QStringLiteral("     If you exceed double the allotted time for a given question, it "
-                          "will be shown in BLUE. For more on pacing and on the pacing watch, see ") +
+    return QStringLiteral(
+               "     If you exceed double the allotted time for a given question, it "
+               "will be shown in BLUE. For more on pacing and on the pacing watch, see ") +
            site + QStringLiteral("/gmatpacing.html for the GMAT and ") + site +
            QStringLiteral("/grepacing.html for the GRE. Note that the first question of a reading "
                           "passage tends to take more than the allotted time, because the passage "
@@ -58,7 +60,8 @@ QString answerHelpText(const QString& nl, HelpWording w) {
         {QStringLiteral("COLUMN #"), 1},
         {QStringLiteral("This is the question number."), 2},
         {QStringLiteral("COLUMN Yr: your answer"), 1},
-        {QStringLiteral("This is the answer you have given. If it is incorrect, it is shown in red."),
+        {QStringLiteral(
+             "This is the answer you have given. If it is incorrect, it is shown in red."),
          2},
         {QStringLiteral("COLUMN Ri: right answer"), 1},
         {QStringLiteral("This is the correct answer to the question."), 2},

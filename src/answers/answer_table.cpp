@@ -65,7 +65,8 @@ QString figureText(const state::Real& figure) {
     if (!figure.isSet()) return {};
     const QLocale c = QLocale::c();
     QString s = c.toString(figure.num(), 'g', 15);
-    if (s.contains(QLatin1Char('e'))) s = c.toString(figure.num(), 'f', QLocale::FloatingPointShortest);
+    if (s.contains(QLatin1Char('e')))
+        s = c.toString(figure.num(), 'f', QLocale::FloatingPointShortest);
     return s;
 }
 

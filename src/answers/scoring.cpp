@@ -124,10 +124,10 @@ QString scoreBoxText(const state::Module1& m) {
 QString categoryBoxText(const state::Module1& m) {
     using state::plainText;
     const QString lfcr = QStringLiteral("\n\r");
-    return QStringLiteral("Reading Comp:  ") + plainText(m.readingright) + QStringLiteral(" of 14") +
-           lfcr + QStringLiteral("Grammar:  ") + plainText(m.grammarright) +
-           QStringLiteral(" of 12") + lfcr + QStringLiteral("Reasoning: ") +
-           plainText(m.reasoningright) + QStringLiteral(" of 15");
+    return QStringLiteral("Reading Comp:  ") + plainText(m.readingright) +
+           QStringLiteral(" of 14") + lfcr + QStringLiteral("Grammar:  ") +
+           plainText(m.grammarright) + QStringLiteral(" of 12") + lfcr +
+           QStringLiteral("Reasoning: ") + plainText(m.reasoningright) + QStringLiteral(" of 15");
 }
 
 } // namespace answers

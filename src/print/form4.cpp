@@ -54,7 +54,8 @@ void Form4::Form_Load() {
 }
 
 void Form4::closeEvent(QCloseEvent* e) {
-    // Closing the print screen is Cancel printing; a hidden one closes quietly at the program's end.
+    // Closing the print screen is Cancel printing; a hidden one closes quietly at the program's
+    // end.
     if (isHidden()) {
         e->accept();
         return;

@@ -159,7 +159,8 @@ bool checkValues(const Staged& s, int testtype, const QSet<int>* bankIds, QStrin
                 return false;
             }
             if (id > 0 && (id - 1) % length + 1 != p) {
-                problem = at + QStringLiteral(" names question %1, which cannot stand there").arg(id);
+                problem =
+                    at + QStringLiteral(" names question %1, which cannot stand there").arg(id);
                 return false;
             }
             if (id > 0 && bankIds && !bankIds->contains(id)) {
@@ -225,7 +226,8 @@ ReadResult parse(const QByteArray& bytes, state::Module1& m, const QSet<int>* ba
     Staged s;
     QString problem;
     bool ok = readFirstLine(lines[0], s, problem);
-    for (int p = 1; ok && p <= kPositions; ++p) ok = readPosition(lines[p], p, s.positions[p], problem);
+    for (int p = 1; ok && p <= kPositions; ++p)
+        ok = readPosition(lines[p], p, s.positions[p], problem);
     if (ok) ok = checkValues(s, m.testtype, bankIds, problem);
     if (!ok) return damaged(problem);
     apply(s, m);

@@ -97,8 +97,9 @@ QString freshPdfName(const QDir& folder) {
 } // namespace
 
 QtPrinter::QtPrinter()
-    : QtPrinter([] { return !QPrinterInfo::defaultPrinter().isNull(); },
-                [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }) {}
+    : QtPrinter(
+          [] { return !QPrinterInfo::defaultPrinter().isNull(); },
+          [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }) {}
 
 QtPrinter::QtPrinter(HasPrinter hasPrinter, Folder pdfFolder)
     : hasPrinter_(std::move(hasPrinter)), pdfFolder_(std::move(pdfFolder)) {}

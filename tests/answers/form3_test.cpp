@@ -130,8 +130,8 @@ TEST_F(AnswerPage, FirstTestNumberExplainsTheGreenButtonsBeforeTheTableIsFilled)
     fixture::configure(m, 1, 1);
     fixture::takePositions(m, QStringLiteral("11"));
     QString firstRowDuringBox = QStringLiteral("(no box)");
-    fake.dialogs.expect(QStringLiteral("Press the green buttons to view each question's explanation"),
-                        ui::kOk);
+    fake.dialogs.expect(
+        QStringLiteral("Press the green buttons to view each question's explanation"), ui::kOk);
     fake.dialogs.whileOpen = [&] { firstRowDuringBox = text(page->rows[1].ans); };
     page = std::make_unique<Form3>(m, platform, bank::builtInBank());
     page->ensureLoaded();
@@ -157,7 +157,8 @@ TEST_F(AnswerPage, HelpStates) {
     EXPECT_TRUE(f.Text2->isHidden());
     EXPECT_EQ(text(f.Command2), QStringLiteral("How to use this page"));
     EXPECT_EQ(f.backColor(f.Command2), color::red);
-    EXPECT_EQ(text(f.expq), QStringLiteral("Press \"How to use this page\" for column explanations.\n"));
+    EXPECT_EQ(text(f.expq),
+              QStringLiteral("Press \"How to use this page\" for column explanations.\n"));
 
     f.Command2_Click(); // on again, toggle wording
     EXPECT_TRUE(text(f.Text2).endsWith(QStringLiteral("explanation.")));
@@ -186,7 +187,8 @@ TEST_F(AnswerPage, ReadingExplanationShowsItsPassage) {
     Form3& f = open();
     f.exp_Click(23);
     const QString shown = text(f.expq);
-    const QString passage = m.passage[22].text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString passage =
+        m.passage[22].text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_FALSE(passage.isEmpty());
     EXPECT_TRUE(shown.startsWith(passage + QStringLiteral("\nQuestion # 23, your answer = ")));
     EXPECT_TRUE(shown.endsWith(m.qexplain[m.qdisplayed[23]].text().replace(QStringLiteral("\r\n"),

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
     print::Form4 form4(m, platform);
     form3.setShowPrintScreen([&] { form4.showMaximizedForm(); });
     form4.setShowAnswerPage([&] { form3.showMaximizedForm(); });
+    // A message box the load opens is answered by itself, so the page can be looked at.
+    QTimer::singleShot(800, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
     form3.showMaximizedForm();
     const int exp = option(args, QStringLiteral("--exp"), 0);
     if (exp > 0) form3.exp_Click(exp);

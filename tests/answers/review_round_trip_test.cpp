@@ -65,7 +65,8 @@ protected:
 
         state::Module1 later;
         introduce(later);
-        const saved::ReadResult r = saved::reviewPriorTest(later, fake.paths.file, bank::builtInBank());
+        const saved::ReadResult r =
+            saved::reviewPriorTest(later, fake.paths.file, bank::builtInBank());
         ASSERT_TRUE(r.ok) << r.error.toStdString();
         answers::Form3 reviewed(later, platform, bank::builtInBank());
         reviewed.showMaximizedForm();

@@ -27,7 +27,8 @@ void takePositions(state::Module1& m, const QString& pattern);
 int secondsFor(int position);
 
 // A completed GMAT Verbal section with a mix of right and wrong answers, by this pattern.
-inline const QString kCompletedPattern = QStringLiteral("10111110111000001000110100111011100101101");
+inline const QString kCompletedPattern =
+    QStringLiteral("10111110111000001000110100111011100101101");
 void completedSection(state::Module1& m);
 
 // The question of the open position on screen, with a choice selected (0: none), as when a

@@ -93,7 +93,9 @@ TEST_F(Printing, PrintScreenLayout) {
 }
 
 TEST_F(Printing, TextAreaSources) {
-    const auto lf = [](QString s) { return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    const auto lf = [](QString s) {
+        return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
     // The page opens with the help shown: the help is printed, not the text area beneath.
     form3.exp_Click(19);
     EXPECT_TRUE(printTextArea().startsWith(QStringLiteral("PRESS 'CLEAR HELP'")));
@@ -146,7 +148,8 @@ TEST_F(Printing, PrintScreenPrintsTheAnswerPageAndReportsTheOutcome) {
     EXPECT_EQ(printer.printed[0], &form3);
     EXPECT_TRUE(fake.dialogs.shown.empty()) << "a plain print needs no message";
 
-    printer.result = {true, QStringLiteral("No printer is available. The page was saved as /x.pdf")};
+    printer.result = {true,
+                      QStringLiteral("No printer is available. The page was saved as /x.pdf")};
     fake.dialogs.expect(QStringLiteral("saved as /x.pdf"), ui::kOk);
     form3.Command5_Click();
     EXPECT_EQ(fake.dialogs.shown.back().icon, ui::Icon::Information);
@@ -178,7 +181,8 @@ QImage inked(const QImage& image) {
 double meanDifference(const QImage& a, const QImage& b) {
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
     return sum / (a.width() * a.height());
 }
 
@@ -186,7 +190,8 @@ TEST_F(Printing, WithoutAPrinterThePageBecomesAPdfInTheDocumentsFolder) {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
     QTemporaryDir documents;
-    ui::QtPrinter real([] { return false; }, [&] { return documents.filePath(QStringLiteral("Documents")); });
+    ui::QtPrinter real([] { return false; },
+                       [&] { return documents.filePath(QStringLiteral("Documents")); });
     printer.next = &real;
 
     fake.dialogs.expect(QStringLiteral("No printer is available. The page was saved as "), ui::kOk);
@@ -198,8 +203,9 @@ TEST_F(Printing, WithoutAPrinterThePageBecomesAPdfInTheDocumentsFolder) {
     EXPECT_TRUE(fake.dialogs.shown.back().text.endsWith(QDir::toNativeSeparators(pdf)));
 
     QProcess raster;
-    raster.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                            QStringLiteral("-singlefile"), pdf, documents.filePath(QStringLiteral("page"))});
+    raster.start(pdftoppm,
+                 {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, documents.filePath(QStringLiteral("page"))});
     ASSERT_TRUE(raster.waitForFinished(30000));
     ASSERT_EQ(raster.exitCode(), 0) << raster.readAllStandardError().toStdString();
     const QImage page(documents.filePath(QStringLiteral("page.png")));
@@ -212,7 +218,8 @@ TEST_F(Printing, WithoutAPrinterThePageBecomesAPdfInTheDocumentsFolder) {
     const double pageRatio = double(pageInk.width()) / pageInk.height();
     const double windowRatio = double(windowInk.width()) / windowInk.height();
     EXPECT_NEAR(pageRatio, windowRatio, 0.05 * windowRatio);
-    const QImage scaled = windowInk.scaled(pageInk.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled =
+        windowInk.scaled(pageInk.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LT(meanDifference(pageInk, scaled), 30.0) << "the page is the window's image";
 
     // A second print in the same second gets a file of its own.

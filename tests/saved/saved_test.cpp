@@ -73,8 +73,13 @@ TEST(SavedFormat, NumbersReadBackExactlyWhateverTheLocale) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{30.6, "30.6"},     {32.79999999999999, "32.79999999999999"}, {30, "30"},
-                 {-2.5, "-2.5"},     {0.8, "0.8"},  {1e-7, "0.0000001"},      {1234567.25, "1234567.25"}};
+    } cases[] = {{30.6, "30.6"},
+                 {32.79999999999999, "32.79999999999999"},
+                 {30, "30"},
+                 {-2.5, "-2.5"},
+                 {0.8, "0.8"},
+                 {1e-7, "0.0000001"},
+                 {1234567.25, "1234567.25"}};
     for (const Case& c : cases) {
         state::Real r;
         r = c.value;
@@ -235,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Huge fraction", withLine(1, QByteArray(400, '9') + ",41,3"), "not a number"},
         Damage{"Id above 200", withLine(2, "201,2,1,5,1.3"), "outside the ids 0 to 200"},
         Damage{"Negative id", withLine(2, "-41,2,1,5,1.3"), "outside the ids 0 to 200"},
-        Damage{"Id not in the bank", withLine(3, "2,1,0,40,0.8"), "the question bank does not hold"},
+        Damage{"Id not in the bank", withLine(3, "2,1,0,40,0.8"),
+               "the question bank does not hold"},
         Damage{"Id of another position", withLine(2, "43,2,1,5,1.3"), "cannot stand there"},
         Damage{"Choice 6", withLine(2, "42,6,1,5,1.3"), "not a choice from 0 to 5"},
         Damage{"Choice -1", withLine(2, "42,-1,1,5,1.3"), "not a choice from 0 to 5"},
