@@ -17,15 +17,23 @@ struct SaveResult {
     bool ok = false;
     QString error; // why the test was not saved, for the candidate
 };
+// A number as the file writes it: whole numbers without a point, fractions as the shortest
+// decimal that reads back to the same double, a period as the separator; empty when never set.
+QString fieldText(const state::Int& v);
+QString fieldText(const state::Real& v);
+
 // Writes the file atomically (the previous file survives any failure), creating its folder.
 SaveResult saveTest(const state::Module1& m, const QString& path);
 
 struct ReadResult {
     bool ok = false;
-    QString error; // names the problem; the record is untouched when !ok
+    QString error; // names the problem, for the candidate; the record is untouched when !ok
 };
-// Parses saved bytes into the record: all or nothing.
+// Parses saved bytes into the record: all or nothing. The file is taken as a test of the
+// record's own section type.
 ReadResult parseSavedTest(const QByteArray& bytes, state::Module1& m);
+// The same, also rejecting question ids the bank does not hold.
+ReadResult parseSavedTest(const QByteArray& bytes, state::Module1& m, const bank::Bank& bank);
 
 // Review Prior Test after its question was answered Yes: sets newline and crlf, reads the file,
 // loads the bank. On failure nothing in the record changes.

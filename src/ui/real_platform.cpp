@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -68,35 +70,71 @@ void QtProgramEnd::quit() {
 
 bool DesktopLauncher::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-PrintResult QtPrinter::printWindow(QWidget* window) {
-    const QPixmap image = window->grab();
-    QPrinter printer(QPrinter::HighResolution);
-    QString pdf;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QDir().mkpath(dir);
-        pdf = QDir(dir).filePath(
-            QStringLiteral("printout-%1.pdf")
-                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"))));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    }
+namespace {
+// Draws the image as large as the page allows, keeping its proportions.
+bool paintPage(QPrinter& printer, const QPixmap& image) {
     QPainter painter;
-    if (!painter.begin(&printer))
-        return {false, QStringLiteral("The page could not be printed: the printer could not be "
-                                      "opened.")};
+    if (!painter.begin(&printer)) return false;
     const QRect page = painter.viewport();
     QSize size = image.size();
     size.scale(page.size(), Qt::KeepAspectRatio);
     painter.setViewport(page.x(), page.y(), size.width(), size.height());
     painter.setWindow(image.rect());
     painter.drawPixmap(0, 0, image);
-    if (!painter.end())
-        return {false, QStringLiteral("The page could not be printed.")};
-    if (!pdf.isEmpty())
-        return {true, QStringLiteral("No printer is available. The page was saved as %1")
-                          .arg(QDir::toNativeSeparators(pdf))};
+    return painter.end();
+}
+
+// A new file name in the folder; prints within the same second do not overwrite each other.
+QString freshPdfName(const QDir& folder) {
+    const QString stem =
+        QStringLiteral("printout-") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString name = folder.filePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = folder.filePath(stem + QStringLiteral("-%1.pdf").arg(n));
+    return name;
+}
+} // namespace
+
+QtPrinter::QtPrinter()
+    : QtPrinter(
+          [] { return !QPrinterInfo::defaultPrinter().isNull(); },
+          [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }) {}
+
+QtPrinter::QtPrinter(HasPrinter hasPrinter, Folder pdfFolder)
+    : hasPrinter_(std::move(hasPrinter)), pdfFolder_(std::move(pdfFolder)) {}
+
+PrintResult QtPrinter::printWindow(QWidget* window) {
+    const QPixmap image = window->grab();
+    if (image.isNull())
+        return {false, QStringLiteral("The page could not be printed: the window shows nothing.")};
+    if (!hasPrinter_()) return printToPdf(image);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!paintPage(printer, image))
+        return {false, QStringLiteral("The page could not be printed: the printer could not be "
+                                      "opened.")};
     return {true, {}};
+}
+
+PrintResult QtPrinter::printToPdf(const QPixmap& image) {
+    QString folder = pdfFolder_();
+    if (folder.isEmpty()) folder = QDir::homePath();
+    if (!QDir().mkpath(folder))
+        return {false, QStringLiteral("No printer is available, and the page could not be saved "
+                                      "as a PDF: the folder %1 could not be created.")
+                           .arg(QDir::toNativeSeparators(folder))};
+    const QString pdf = freshPdfName(QDir(folder));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    if (!paintPage(printer, image) || QFileInfo(pdf).size() == 0) {
+        QFile::remove(pdf);
+        return {false, QStringLiteral("No printer is available, and the page could not be saved "
+                                      "as a PDF in %1.")
+                           .arg(QDir::toNativeSeparators(folder))};
+    }
+    return {true, QStringLiteral("No printer is available. The page was saved as %1")
+                      .arg(QDir::toNativeSeparators(pdf))};
 }
 
 QString StandardPaths::savedTestFile() {

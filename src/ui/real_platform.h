@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QPixmap;
+
 namespace ui {
 
 // Local seconds since midnight read once at start, then advanced by a monotonic source, so a
@@ -46,9 +48,19 @@ public:
     bool openUrl(const QUrl& url) override;
 };
 
+// The default printer; with none, a PDF in the documents folder and a message naming it.
 class QtPrinter : public Printer {
 public:
+    using HasPrinter = std::function<bool()>;
+    using Folder = std::function<QString()>;
+    QtPrinter(); // the machine's default printer and documents folder
+    QtPrinter(HasPrinter hasPrinter, Folder pdfFolder);
     PrintResult printWindow(QWidget* window) override;
+
+private:
+    PrintResult printToPdf(const QPixmap& image);
+    HasPrinter hasPrinter_;
+    Folder pdfFolder_;
 };
 
 class StandardPaths : public Paths {

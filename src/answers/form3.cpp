@@ -1,0 +1,386 @@
+#include "form3.h"
+
+#include <QCloseEvent>
+
+#include "answer_table.h"
+#include "commands.h"
+#include "explanations.h"
+#include "print/print_paths.h"
+#include "saved/saved_test.h"
+#include "ui/colors.h"
+#include "wrap_button.h"
+
+namespace answers {
+
+using namespace ui;
+
+namespace {
+constexpr std::uint32_t kHelpOffColor = 0x008080FF; // the toggle's design colour
+constexpr std::uint32_t kPaleYellow = 0x00C0FFFF;
+constexpr int kTextLeft = 4440;
+constexpr int kTextTop = 240;
+constexpr int kTextWidth = 5415;
+constexpr int kTextHeight = 6615;
+const QString kHelpOffCaption = QStringLiteral("How to use this page");
+const QString kStartText =
+    QStringLiteral("Press \"How to use this page\" for column explanations.\r\n");
+
+QByteArray numbered(const char* name, int p) { return QByteArray(name) + QByteArray::number(p); }
+
+QLineEdit* makeRowBox(QWidget* parent, const QByteArray& name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFrame(false);
+    box->setReadOnly(true);
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+} // namespace
+
+Form3::Form3(state::Module1& m, ui::Platform& platform, const bank::Bank& bank, QWidget* parent)
+    : Form(parent), m_(m), platform_(platform), bank_(bank) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("ANSWER PAGE: Click \"How to..\" for column explanations."));
+    setDesignSize(10830, 7500);
+    setBackColor(this, color::white);
+    // Built back to front: the figure lies beneath the text area, the help area above it.
+    buildFigure();
+    buildTable();
+    buildScoreArea();
+    buildButtons();
+    buildTextAreas();
+}
+
+// ---- building ----
+
+void Form3::buildFigure() {
+    Shape2 = new ui::Shape(this, "Shape2", ui::Shape::Circle, color::lightBlue);
+    place(Shape2, 6480, 360, 855, 975);
+    Shape2->setAccessibleName(QStringLiteral("Figure circle"));
+    Shape2->hide();
+    Shape1 = new ui::Shape(this, "Shape1", ui::Shape::Rectangle, color::lightBlue);
+    place(Shape1, 6480, 840, 855, 495);
+    Shape1->setAccessibleName(QStringLiteral("Figure rectangle"));
+    Shape1->hide();
+    test1q9pic = makeLabel(this, "test1q9pic", QString());
+    place(test1q9pic, 5880, 360, 2295, 1215);
+    setBackColor(test1q9pic, color::white);
+    test1q9pic->setAccessibleName(QStringLiteral("Figure picture"));
+    test1q9pic->hide();
+}
+
+void Form3::buildTable() {
+    Label44 = makeLabel(this, "Label44",
+                        QStringLiteral("#   Yr  Ri   Ti   TC   Ex     #  Yr  Ri  Ti   TC   Ex"));
+    Label44->setWordWrap(false);
+    place(Label44, 120, 0, 4215, 255);
+    setFont(Label44, 8.25, true);
+    setForeColor(Label44, color::darkBlue);
+    setBackColor(Label44, color::white);
+    Line3 = new ui::Line(this, "Line3");
+    place(Line3, 120, 233, 4200, 15);
+    for (int p = 1; p <= kMaxPositions; ++p) buildRow(p);
+}
+
+void Form3::buildRow(int p) {
+    const RowPlace at = rowPlace(p);
+    Row& row = rows[p];
+
+    row.number = makeLabel(this, numbered("Label", p).constData(), QString::number(p) + u'.');
+    row.number->setWordWrap(false);
+    row.number->setAlignment((at.numberRightAligned ? Qt::AlignRight : Qt::AlignLeft) |
+                             Qt::AlignVCenter);
+    place(row.number, at.numberLeft, at.top, at.numberWidth, kRowHeight);
+    setFont(row.number, 8.25, false);
+    setBackColor(row.number, color::white);
+
+    row.ans = makeRowBox(this, numbered("ans", p));
+    place(row.ans, at.yrLeft, at.top, kYrWidth, kRowHeight);
+    setFont(row.ans, 8.25, true);
+    row.ans->setAlignment(Qt::AlignCenter);
+    row.ans->setToolTip(QStringLiteral("Your answer"));
+    row.ans->setAccessibleName(QStringLiteral("Your answer %1").arg(p));
+
+    row.rans = makeRowBox(this, numbered("rans", p));
+    place(row.rans, at.riLeft, at.top, kRiWidth, kRowHeight);
+    setFont(row.rans, 8.25, true);
+    row.rans->setToolTip(QStringLiteral("Right answer"));
+    row.rans->setAccessibleName(QStringLiteral("Right answer %1").arg(p));
+
+    row.sec = makeRowBox(this, numbered("sec", p));
+    place(row.sec, at.timeLeft, at.top, kTimeWidth, kRowHeight);
+    setFont(row.sec, 8.25, false);
+    row.sec->setToolTip(QStringLiteral("Time taken to answer this question"));
+    row.sec->setAccessibleName(QStringLiteral("Time %1").arg(p));
+
+    for (QLineEdit* box : {row.ans, row.rans, row.sec}) {
+        setBackColor(box, color::white);
+        setForeColor(box, color::black);
+    }
+
+    row.exp = makeButton(this, numbered("exp", p).constData(), QString());
+    place(row.exp, at.exLeft, at.top, kExWidth, kRowHeight);
+    setBackColor(row.exp, color::lightGreen);
+    row.exp->setToolTip(QStringLiteral("Click for explanation"));
+    row.exp->setAccessibleName(QStringLiteral("Explanation %1").arg(p));
+    connect(row.exp, &QPushButton::clicked, this, [this, p] { exp_Click(p); });
+}
+
+void Form3::buildScoreArea() {
+    Text1 = makeTextBox(this, "Text1", Scroll::None, Border::None, Edit::ReadOnly);
+    place(Text1, 2160, 3720, 2055, 735);
+    setFont(Text1, 8.25, true);
+    setBackColor(Text1, color::white);
+    Text1->setAccessibleName(QStringLiteral("Score"));
+
+    scoretext = makeLabel(this, "scoretext", QString());
+    place(scoretext, 2160, 4560, 2055, 735);
+    setFont(scoretext, 8.25, false);
+    setBackColor(scoretext, color::white);
+    scoretext->hide();
+}
+
+void Form3::buildButtons() {
+    getmore = new WrapButton(this, "getmore", kResourcesDesignCaption);
+    place(getmore, 2160, 4920, 2175, 855);
+    setFont(getmore, 9.75, true);
+    setBackColor(getmore, color::lightGreen);
+    getmore->hide();
+    connect(getmore, &QPushButton::clicked, this, &Form3::getmore_Click);
+
+    Command2 = new WrapButton(this, "Command2", kHelpOffCaption);
+    place(Command2, 2160, 5880, 975, 975);
+    setFont(Command2, 8.25, true);
+    setBackColor(Command2, kHelpOffColor);
+    connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
+
+    struct Spec {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        int left, top, width;
+        void (Form3::*handler)();
+        bool hidden;
+    };
+    const Spec specs[] = {
+        {&Command5, "Command5", "Print Screen", 3240, 5880, 1095, &Form3::Command5_Click, true},
+        {&Command3, "Command3", "Save Test", 3240, 6240, 1095, &Form3::Command3_Click, false},
+        {&Command1, "Command1", "Quit ", 3240, 6600, 1095, &Form3::Command1_Click, false},
+        {&Command4, "Command4", "Print Text Area", 4440, 0, 1455, &Form3::Command4_Click, true},
+    };
+    for (const Spec& s : specs) {
+        QPushButton* b = makeButton(this, s.name, QString::fromLatin1(s.caption));
+        place(b, s.left, s.top, s.width, 255);
+        setFont(b, 8.25, false);
+        b->setHidden(s.hidden);
+        connect(b, &QPushButton::clicked, this, s.handler);
+        *s.button = b;
+    }
+    setBackColor(Command4, kPaleYellow);
+}
+
+void Form3::buildTextAreas() {
+    expq = makeTextBox(this, "expq", Scroll::Vertical, Border::Fixed, Edit::Editable);
+    Text2 = makeTextBox(this, "Text2", Scroll::Vertical, Border::Fixed, Edit::ReadOnly);
+    for (QTextEdit* t : {expq, Text2}) {
+        place(t, kTextLeft, kTextTop, kTextWidth, kTextHeight);
+        setFont(t, 8.25, false);
+        setBackColor(t, color::white);
+        setForeColor(t, color::black);
+    }
+    expq->setAccessibleName(QStringLiteral("Explanation text"));
+    Text2->setAccessibleName(QStringLiteral("Help"));
+    forceText(expq, kStartText);
+    Text2->hide();
+    Text2->raise();
+}
+
+// ---- load ----
+
+void Form3::Form_Load() {
+    m_.newline = state::kCrLf;
+    m_.crlf = state::kCrLf;
+    applyResourcesButton();
+    if (m_.printenabled == 1) {
+        Command4->show();
+        Command5->show();
+    }
+    toggleHelp(HelpWording::Opening);
+    if (m_.testnumber == 1)
+        m_.msgresult = box(QStringLiteral("Press the green buttons to view each question's "
+                                          "explanation"),
+                           QStringLiteral("Explanations"), Icon::Information, Buttons::Ok);
+    fillAnswerLetters(m_);
+    applyNarrowRule();
+    hideRowsAfterSection();
+    fillTable();
+    markWrong(judgePositions(m_));
+    showScores();
+}
+
+void Form3::applyResourcesButton() {
+    getmore->hide();
+    const ResourcesButton rule = resourcesButton(m_.testtype, m_.testnumber);
+    if (!rule.shown) return;
+    if (!rule.caption.isEmpty()) setText(getmore, rule.caption);
+    getmore->show();
+}
+
+void Form3::applyNarrowRule() {
+    if (m_.screenwidth >= 11000) return;
+    for (QTextEdit* t : {expq, Text2}) {
+        setWidth(t, 5000);
+        setFontSize(t, 10);
+    }
+}
+
+void Form3::hideRowsAfterSection() {
+    for (int p = 1; p <= kMaxPositions; ++p) {
+        const RowVisibility v = rowVisibility(p, m_.testtype);
+        const Row& row = rows[p];
+        row.number->setVisible(v.number);
+        row.ans->setVisible(v.yr);
+        row.rans->setVisible(v.ri);
+        row.sec->setVisible(v.time);
+        row.exp->setVisible(v.ex);
+    }
+}
+
+void Form3::fillTable() {
+    for (int p = 1; p <= kMaxPositions; ++p) {
+        if (!isFilled(p, m_.testtype)) continue;
+        const Row& row = rows[p];
+        setText(row.rans, m_.rightletter[p].text());
+        setText(row.ans, m_.ansletter[p].text());
+        setText(row.sec, timeBoxText(m_, p));
+        if (isOverDoubleTime(m_, p)) setForeColor(row.sec, color::blue);
+    }
+}
+
+void Form3::markWrong(const WrongPositions& wrong) {
+    for (int p = 1; p <= kMaxPositions; ++p)
+        if (wrong[p]) setForeColor(rows[p].ans, color::red);
+}
+
+void Form3::showScores() {
+    if (m_.testtype == 1) {
+        scoretext->show();
+        // The caption's lines are joined by LF then CR; a label would draw that CR as a blank at
+        // the start of the next line, so it shows the lines without it.
+        setText(scoretext, categoryBoxText(m_).remove(u'\r'));
+    }
+    computeSectionScore(m_);
+    fillPercentileTable(m_);
+    setText(Text1, scoreBoxText(m_));
+}
+
+// ---- help ----
+
+void Form3::toggleHelp(HelpWording wording) {
+    if (m_.helpshown == 1)
+        switchHelpOff();
+    else
+        switchHelpOn(wording);
+}
+
+void Form3::switchHelpOn(HelpWording wording) {
+    m_.helpshown = 1;
+    setBackColor(Command2, color::lightYellow);
+    m_.newline = state::kCrLf;
+    forceText(Text2, answerHelpText(m_.newline.text(), wording));
+    Text2->show();
+    setText(Command2, QStringLiteral("Clear Help"));
+}
+
+void Form3::switchHelpOff() {
+    m_.helpshown = 0;
+    setBackColor(Command2, color::red);
+    setText(Command2, kHelpOffCaption);
+    Text2->hide();
+}
+
+void Form3::closeHelpForExplanation() {
+    m_.helpshown = 0;
+    setBackColor(Command2, color::grey);
+    m_.newline = state::kCrLf;
+    setText(Command2, kHelpOffCaption);
+    Text2->hide();
+}
+
+void Form3::Command2_Click() { toggleHelp(HelpWording::Toggle); }
+
+// ---- explanations ----
+
+void Form3::exp_Click(int n) {
+    forceText(expq, explanationText(m_, n));
+    if (closesHelp(n)) closeHelpForExplanation();
+    const FigurePlan plan = figurePlan(n, m_.testtype, m_.testnumber);
+    place(expq, twips(expq).x(), plan.textTop, twips(expq).width(), plan.textHeight);
+    Shape1->setVisible(plan.shape1);
+    Shape2->setVisible(plan.shape2);
+    if (plan.picture != FigurePlan::Keep) test1q9pic->setVisible(plan.picture == FigurePlan::Show);
+}
+
+// ---- commands ----
+
+int Form3::box(const QString& text, const QString& title, Icon icon, Buttons buttons) {
+    ++boxesOpen_;
+    const int answer = platform_.dialogs.message(this, text, title, icon, buttons);
+    --boxesOpen_;
+    return answer;
+}
+
+void Form3::openPage(const QUrl& url) {
+    if (!platform_.launcher.openUrl(url))
+        box(QStringLiteral("The page %1 could not be opened.").arg(url.toString()),
+            QStringLiteral("Web page"), Icon::Warning, Buttons::Ok);
+}
+
+void Form3::getmore_Click() {
+    if (const auto page = furtherTestsPage(m_.testtype, m_.testnumber)) openPage(*page);
+}
+
+void Form3::Command1_Click() {
+    if (boxesOpen_ > 0) return;
+    if (box(QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?"),
+            Icon::Question, Buttons::YesNo) != kYes)
+        return;
+    if (const auto offer = resourcesOffer(m_.offermore, m_.testtype, m_.testnumber)) {
+        if (box(offer->question, QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo) == kYes)
+            openPage(offer->page);
+    }
+    endRequested_ = true;
+    close();
+    platform_.end.quit();
+}
+
+void Form3::closeEvent(QCloseEvent* e) {
+    // Closing the window is Quit, with its question; the program's own end closes it quietly.
+    if (isHidden() || endRequested_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    Command1_Click();
+    if (endRequested_) e->accept(); // Yes: this close is the one Quit asks for
+}
+
+void Form3::Command3_Click() {
+    const saved::SaveResult r = saved::saveTest(m_, platform_.paths.savedTestFile());
+    if (!r.ok) {
+        box(r.error, QStringLiteral("Save Test"), Icon::Warning, Buttons::Ok);
+        return;
+    }
+    setBackColor(Command3, color::lightYellow);
+    setText(Command3, QStringLiteral("Test Saved"));
+    m_.testsaved = 1;
+}
+
+void Form3::Command4_Click() {
+    m_.printtext = print::textAreaSource(Text2, expq);
+    if (showPrintScreen_) showPrintScreen_();
+}
+
+void Form3::Command5_Click() { print::printWindowAndReport(this, platform_); }
+
+} // namespace answers

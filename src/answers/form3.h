@@ -1,0 +1,104 @@
+#pragma once
+// The answer page: one row per position with the candidate's answer, the right answer, the time
+// and pacing figure and an explanation button; the score texts; the explanation and help areas;
+// and the page's commands (help, save, print, quit).
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <array>
+#include <functional>
+
+#include "answer_help.h"
+#include "bank/bank.h"
+#include "scoring.h"
+#include "state/shared_state.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/platform.h"
+
+namespace answers {
+
+class Form3 : public ui::Form {
+    Q_OBJECT
+public:
+    Form3(state::Module1& m, ui::Platform& platform, const bank::Bank& bank,
+          QWidget* parent = nullptr);
+
+    // How "Print Text Area" reaches the print screen (another window), after it has set
+    // printtext.
+    void setShowPrintScreen(std::function<void()> show) { showPrintScreen_ = std::move(show); }
+
+    // Handlers.
+    void Command1_Click(); // Quit
+    void Command2_Click(); // help toggle
+    void Command3_Click(); // Save Test
+    void Command4_Click(); // Print Text Area
+    void Command5_Click(); // Print Screen
+    void getmore_Click();
+    void exp_Click(int position); // exp1 .. exp41
+
+    // One row of the table, addressed by its position.
+    struct Row {
+        QLabel* number = nullptr;
+        QLineEdit* ans = nullptr;  // Yr
+        QLineEdit* rans = nullptr; // Ri
+        QLineEdit* sec = nullptr;  // Ti and TC
+        QPushButton* exp = nullptr;
+    };
+    std::array<Row, kMaxPositions + 1> rows{}; // index = position; 0 unused
+
+    // Controls.
+    QLabel* Label44 = nullptr;
+    ui::Line* Line3 = nullptr;
+    QTextEdit* Text1 = nullptr;
+    QLabel* scoretext = nullptr;
+    QPushButton* getmore = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QTextEdit* expq = nullptr;
+    QTextEdit* Text2 = nullptr;
+    ui::Shape* Shape1 = nullptr;
+    ui::Shape* Shape2 = nullptr;
+    QLabel* test1q9pic = nullptr;
+
+protected:
+    void Form_Load() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildFigure();
+    void buildTable();
+    void buildRow(int position);
+    void buildScoreArea();
+    void buildButtons();
+    void buildTextAreas();
+
+    void applyResourcesButton();
+    void applyNarrowRule();
+    void hideRowsAfterSection();
+    void fillTable();
+    void markWrong(const WrongPositions& wrong);
+    void showScores();
+
+    void toggleHelp(HelpWording wording);
+    void switchHelpOn(HelpWording wording);
+    void switchHelpOff();
+    void closeHelpForExplanation();
+
+    void openPage(const QUrl& url);
+    int box(const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons);
+
+    state::Module1& m_;
+    ui::Platform& platform_;
+    const bank::Bank& bank_;
+    std::function<void()> showPrintScreen_;
+    int boxesOpen_ = 0;
+    bool endRequested_ = false;
+};
+
+} // namespace answers

@@ -1,0 +1,54 @@
+// Opens the answer page of a finished section on the real screen, to look at it.
+//   answer_page_preview [--early] [--type=N] [--number=N] [--exp=P] [--print-screen]
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "answers/form3.h"
+#include "answers/section_fixture.h"
+#include "bank/bank.h"
+#include "print/form4.h"
+#include "ui/real_platform.h"
+
+namespace {
+int option(const QStringList& args, const QString& name, int fallback) {
+    for (const QString& a : args)
+        if (a.startsWith(name + u'=')) return a.mid(name.size() + 1).toInt();
+    return fallback;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStringList args = app.arguments();
+
+    ui::RealPlatform real;
+    ui::Platform platform = real.platform();
+    static state::Module1 m;
+    const int type = option(args, QStringLiteral("--type"), 1);
+    fixture::configure(m, type, option(args, QStringLiteral("--number"), 2),
+                       platform.screen.widthTwips());
+    if (args.contains(QStringLiteral("--early"))) {
+        fixture::takePositions(m, QStringLiteral("10111110111000001000"));
+        fixture::leaveOpen(m, 2);
+    } else if (type == 1) {
+        fixture::takePositions(m, fixture::kCompletedPattern);
+    } else {
+        m.questnum = m.numquestions + 1;
+    }
+
+    answers::Form3 form3(m, platform, bank::builtInBank());
+    print::Form4 form4(m, platform);
+    form3.setShowPrintScreen([&] { form4.showMaximizedForm(); });
+    form4.setShowAnswerPage([&] { form3.showMaximizedForm(); });
+    // A message box the load opens is answered by itself, so the page can be looked at.
+    QTimer::singleShot(800, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    form3.showMaximizedForm();
+    const int exp = option(args, QStringLiteral("--exp"), 0);
+    if (exp > 0) form3.exp_Click(exp);
+    if (args.contains(QStringLiteral("--print-screen"))) form3.Command4_Click();
+    return app.exec();
+}
