@@ -1,19 +1,21 @@
-// Start-up: until the introduction screen exists, run its configuration, weight, screen-width and
-// Medium steps and open the test screen directly.
+// Start-up: the introduction screen is created and loaded first; its load brings up the splash
+// window, which gives way to the introduction screen.
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleFactory>
 
+#include "artwork.h"
 #include "bank/bank.h"
-#include "state/catalogue.h"
+#include "program.h"
 #include "state/shared_state.h"
-#include "test/form2.h"
 #include "ui/real_platform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("verbalcat"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("verbalcat"));
+    QApplication::setWindowIcon(intro::programIcon());
 
     if (!bank::builtInBankError().isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Question bank"),
@@ -26,13 +28,7 @@ int main(int argc, char** argv) {
     ui::RealPlatform real;
     ui::Platform platform = real.platform();
 
-    state::writeBuildConfiguration(m);
-    state::writeWeights(m);
-    m.screenwidth = platform.screen.widthTwips();
-    state::applySkillLevel(m, state::SkillLevel::Medium);
-
-    test::Form2 form2(m, platform, bank::builtInBank());
-    m.running = 1;
-    form2.showMaximizedForm();
+    intro::Program program(m, platform, bank::builtInBank());
+    program.start();
     return app.exec();
 }

@@ -59,13 +59,36 @@ void Form::growExtent(const QRect& r) {
     rescale();
 }
 
+void Form::setFixedScale(double scale) {
+    fixedScale_ = scale;
+    rescale();
+}
+
+void Form::resizeTwips(int widthTwips, int heightTwips) {
+    resize(qRound(widthTwips * scale_ / 15.0), qRound(heightTwips * scale_ / 15.0));
+}
+
+QSize Form::sizeTwips() const {
+    return QSize(qRound(width() * 15.0 / scale_), qRound(height() * 15.0 / scale_));
+}
+
 void Form::rescale() {
+    if (fixedScale_ > 0) {
+        scale_ = fixedScale_;
+        origin_ = QPoint(0, 0);
+        applyAll();
+        return;
+    }
     if (width() <= 0 || height() <= 0) return;
     const double sx = width() * 15.0 / extent_.width();
     const double sy = height() * 15.0 / extent_.height();
     scale_ = std::max(0.1, std::min(sx, sy));
     // Centre the design horizontally; keep it at the top.
     origin_ = QPoint(static_cast<int>((width() - extent_.width() * scale_ / 15.0) / 2), 0);
+    applyAll();
+}
+
+void Form::applyAll() {
     for (auto it = controls_.begin(); it != controls_.end(); ++it) {
         QWidget* w = const_cast<QWidget*>(it.key());
         if (it->placed) applyGeometry(w, *it);
@@ -162,7 +185,9 @@ void Form::setBackColor(QWidget* w, std::uint32_t v) {
     } else if (isTextBox(w)) {
         paint(w, QPalette::Base, color);
     } else {
-        paint(w, QPalette::Window, color);
+        // The role the widget fills its background with: Window for labels and shapes, Button
+        // for option buttons.
+        paint(w, w->backgroundRole(), color);
         w->setAutoFillBackground(true);
     }
 }
