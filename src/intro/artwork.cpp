@@ -1,6 +1,7 @@
 #include "artwork.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -112,11 +113,29 @@ QImage iconImage(int size) {
     return image;
 }
 
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(iconImage(size)));
-    return icon;
-}
+namespace {
+// Draws the icon at whatever size it is asked for, when it is asked for: nothing is rendered at
+// start-up.
+class StopwatchEngine : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        paintIcon(*p, QRectF(rect));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paintIcon(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        return pm;
+    }
+    QIconEngine* clone() const override { return new StopwatchEngine; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+};
+} // namespace
+
+QIcon programIcon() { return QIcon(new StopwatchEngine); }
 
 Banner::Banner(QWidget* parent, const char* name) : QWidget(parent) {
     setObjectName(QString::fromLatin1(name));

@@ -10,9 +10,9 @@
 
 namespace intro {
 
-Program::Program(state::Module1& m, ui::Platform& platform, const bank::Bank& bank,
+Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank,
                  state::BuildConfig config)
-    : m_(m), platform_(platform), bank_(bank), form1_(m, platform, config) {
+    : m_(m), platform_(platform), bank_(std::move(bank)), form1_(m, platform, config) {
     form1_.setShowTestScreen([this] { showTestScreen(); });
 #ifdef VERBALCAT_HAVE_ANSWER_PAGE
     form1_.setReadSavedTest([this] { return readSavedTest(); });
@@ -26,7 +26,7 @@ void Program::start() { form1_.ensureLoaded(); }
 
 void Program::showTestScreen() {
     if (!form2_) {
-        form2_ = std::make_unique<test::Form2>(m_, platform_, bank_);
+        form2_ = std::make_unique<test::Form2>(m_, platform_, bank_());
         form2_->setShowAnswerPage([this] { showAnswerPage(); });
     }
     form2_->showMaximizedForm();
@@ -34,14 +34,14 @@ void Program::showTestScreen() {
 
 void Program::showAnswerPage() {
 #ifdef VERBALCAT_HAVE_ANSWER_PAGE
-    if (!form3_) form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_);
+    if (!form3_) form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
     form3_->showMaximizedForm();
 #endif
 }
 
 QString Program::readSavedTest() {
 #ifdef VERBALCAT_HAVE_ANSWER_PAGE
-    const saved::ReadResult r = saved::reviewPriorTest(m_, platform_.paths.savedTestFile(), bank_);
+    const saved::ReadResult r = saved::reviewPriorTest(m_, platform_.paths.savedTestFile(), bank_());
     if (r.ok) return {};
     return QStringLiteral("The saved test could not be opened.\n%1").arg(r.error);
 #else

@@ -4,6 +4,7 @@
 // made when they are first shown.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "bank/bank.h"
@@ -20,7 +21,9 @@ namespace intro {
 
 class Program {
 public:
-    Program(state::Module1& m, ui::Platform& platform, const bank::Bank& bank,
+    // The bank is asked for when a window first needs it, not at start-up.
+    using BankSource = std::function<const bank::Bank&()>;
+    Program(state::Module1& m, ui::Platform& platform, BankSource bank,
             state::BuildConfig config = state::kThisBuild);
     ~Program();
 
@@ -37,7 +40,7 @@ private:
 
     state::Module1& m_;
     ui::Platform& platform_;
-    const bank::Bank& bank_;
+    BankSource bank_;
     Form1 form1_;
     std::unique_ptr<test::Form2> form2_;
     std::unique_ptr<ui::Form> form3_;

@@ -18,7 +18,7 @@ using namespace intro;
 struct ProgramRun {
     explicit ProgramRun(const QString& savedFile = {}) {
         if (!savedFile.isEmpty()) fake.paths.file = savedFile;
-        program = std::make_unique<Program>(m, platform, bank::builtInBank());
+        program = std::make_unique<Program>(m, platform, &bank::builtInBank);
     }
     // The tick timer of the test screen: the last timer made.
     ui::FakeTimer* tick() const { return fake.timers.back(); }
