@@ -28,8 +28,9 @@ void paintIcon(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(QRectF(-9, -50, 18, 10), 3, 3);
     p.drawRect(QRectF(-4, -42, 8, 8));
     p.save();
+    p.translate(0, 6); // the face's centre
     p.rotate(45);
-    p.drawRoundedRect(QRectF(-5, -46, 10, 9), 2, 2);
+    p.drawRoundedRect(QRectF(-5, -48, 10, 10), 2, 2);
     p.restore();
 
     // Case and face.

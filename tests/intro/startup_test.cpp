@@ -2,6 +2,9 @@
 // fake message boxes: splash, introduction screen, a short section to its end.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "bank/bank.h"
@@ -105,10 +108,13 @@ QMap<QString, QString> pageTexts(const QWidget* page) {
 }
 
 TEST(RealStartUp, SavedTestReviewsToTheSamePageInASecondRun) {
-    QString savedFile;
+    // The saved file outlives the first run, as it does on disk between two program starts.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString savedFile = home.filePath(QStringLiteral("data/savetestkelvra.dat"));
     QMap<QString, QString> afterSection;
     {
-        ProgramRun first;
+        ProgramRun first(savedFile);
         first.startToIntro();
         QTest::mouseClick(first.program->introScreen().Command4, Qt::LeftButton);
         first.answer(2, 100);
@@ -119,18 +125,16 @@ TEST(RealStartUp, SavedTestReviewsToTheSamePageInASecondRun) {
         QTest::mouseClick(first.program->testScreen()->Command1, Qt::LeftButton);
         ui::Form* page = first.program->answerPage();
         ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->isVisible());
         afterSection = pageTexts(page);
         auto* save = page->findChild<QPushButton*>(QStringLiteral("Command3"));
         ASSERT_NE(save, nullptr);
         QTest::mouseClick(save, Qt::LeftButton);
         EXPECT_EQ(first.m.testsaved, 1);
-        savedFile = first.fake.paths.file;
-        // The file outlives the first run's temporary folder only if copied away.
-        QFile::copy(savedFile, QDir::temp().filePath(QStringLiteral("verbalcat-e2e-saved.dat")));
+        EXPECT_TRUE(QFile::exists(savedFile));
         EXPECT_TRUE(first.fake.dialogs.unexpected.isEmpty());
     }
-    const QString kept = QDir::temp().filePath(QStringLiteral("verbalcat-e2e-saved.dat"));
-    ProgramRun second(kept);
+    ProgramRun second(savedFile);
     second.startToIntro();
     second.fake.dialogs.expect("Have you saved a test?", ui::kYes);
     QTest::mouseClick(second.program->introScreen().Command1, Qt::LeftButton);
@@ -141,7 +145,6 @@ TEST(RealStartUp, SavedTestReviewsToTheSamePageInASecondRun) {
     EXPECT_EQ(second.program->testScreen(), nullptr);
     EXPECT_EQ(pageTexts(page), afterSection);
     EXPECT_TRUE(second.fake.dialogs.unexpected.isEmpty());
-    QFile::remove(kept);
 }
 #endif
 
