@@ -3,7 +3,9 @@
 // and the floor of any Qt Widgets program showing one empty window.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -68,8 +70,10 @@ Launch launch(const char* program, const char* arg) {
     return out;
 }
 
-// The floor, measured first in the same run, that the program's figures are compared with.
-double floorSeconds = 0;
+// The floor, measured first in the same run (over all its repetitions), that the program's
+// figures are compared with.
+double floorTotalSeconds = 0;
+std::int64_t floorRuns = 0;
 double floorMiB = 0;
 
 void measure(benchmark::State& state, const char* program, const char* arg, bool isFloor) {
@@ -89,10 +93,11 @@ void measure(benchmark::State& state, const char* program, const char* arg, bool
     if (runs == 0) return;
     state.counters["peak_rss_MiB"] = peak;
     if (isFloor) {
-        floorSeconds = seconds / runs;
-        floorMiB = peak;
-    } else if (floorSeconds > 0) {
-        state.counters["time_vs_floor"] = (seconds / runs) / floorSeconds;
+        floorTotalSeconds += seconds;
+        floorRuns += runs;
+        floorMiB = std::max(floorMiB, peak);
+    } else if (floorRuns > 0) {
+        state.counters["time_vs_floor"] = (seconds / runs) / (floorTotalSeconds / floorRuns);
         state.counters["rss_vs_floor"] = peak / floorMiB;
     }
 }
