@@ -47,5 +47,6 @@ private:
 int main(int argc, char** argv) {
     const bool toIntro = argc > 1 && std::strcmp(argv[1], "intro") == 0;
     static Watcher watcher(toIntro);
-    return intro::runApplication(argc, argv, [](QApplication& app) { app.installEventFilter(&watcher); });
+    return intro::runApplication(argc, argv,
+                                 [](QApplication& app) { app.installEventFilter(&watcher); });
 }

@@ -86,8 +86,8 @@ void Form1::buildCommands() {
     const Spec specs[] = {
         {&helpbutt, "helpbutt", "Instructions", 480, 375, color::lightYellow, 8.25, false,
          &Form1::helpbutt_Click},
-        {&cadencerbutt, "cadencerbutt", "About the Test Cadencer", 960, 375, buttonFace(), kFittedPoints,
-         false, &Form1::cadencerbutt_Click},
+        {&cadencerbutt, "cadencerbutt", "About the Test Cadencer", 960, 375, buttonFace(),
+         kFittedPoints, false, &Form1::cadencerbutt_Click},
         {&hintsbutt, "hintsbutt", "How to buy", 1440, 375, buttonFace(), 8.25, false,
          &Form1::hintsbutt_Click},
         {&Command4, "Command4", "Press to Start", 2280, 735, kStartGreen, 8.25, true,

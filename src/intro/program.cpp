@@ -41,7 +41,8 @@ void Program::showAnswerPage() {
 
 QString Program::readSavedTest() {
 #ifdef VERBALCAT_HAVE_ANSWER_PAGE
-    const saved::ReadResult r = saved::reviewPriorTest(m_, platform_.paths.savedTestFile(), bank_());
+    const saved::ReadResult r =
+        saved::reviewPriorTest(m_, platform_.paths.savedTestFile(), bank_());
     if (r.ok) return {};
     return QStringLiteral("The saved test could not be opened.\n%1").arg(r.error);
 #else

@@ -33,7 +33,8 @@ protected:
         ASSERT_TRUE(form->isVisible());
     }
     void TearDown() override {
-        EXPECT_TRUE(fake.dialogs.unexpected.isEmpty()) << fake.dialogs.unexpected.join("; ").toStdString();
+        EXPECT_TRUE(fake.dialogs.unexpected.isEmpty())
+            << fake.dialogs.unexpected.join("; ").toStdString();
     }
     std::uint32_t back(QWidget* w) const { return form->backColor(w); }
     std::vector<QPushButton*> highlighted() const {

@@ -42,7 +42,8 @@ QStringList overflowing(const QWidget* window) {
                 r->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r);
             fits = indicator + fm.horizontalAdvance(r->text()) <= box.width();
         } else if (auto* b = qobject_cast<const QPushButton*>(w)) {
-            const int margin = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            const int margin =
+                2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
             fits = fm.horizontalAdvance(b->text()) + margin <= box.width() &&
                    fm.height() <= box.height();
         }
