@@ -1,5 +1,5 @@
 # Every target does its own set-up: missing Debian packages are installed, the build is configured.
-.PHONY: deps configure build run test bench test-asan format clean
+.PHONY: deps configure build run test bench test-asan format clean install
 
 deps:
 	@sh scripts/install-deps.sh
@@ -15,6 +15,10 @@ run: build
 
 test: build
 	@ctest --preset default
+
+# PREFIX=~/.local installs for the current user only; the default prefix is /usr/local.
+install: build
+	@cmake --install build/default $(if $(PREFIX),--prefix $(PREFIX))
 
 bench: build
 	@sh bench/run.sh build/default

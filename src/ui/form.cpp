@@ -66,14 +66,37 @@ void Form::ensureScale() {
     if (size() != scaledFor_) rescale();
 }
 
+void Form::setFixedScale(double scale) {
+    fixedScale_ = scale;
+    rescale();
+}
+
+void Form::resizeTwips(int widthTwips, int heightTwips) {
+    resize(qRound(widthTwips * scale_ / 15.0), qRound(heightTwips * scale_ / 15.0));
+}
+
+QSize Form::sizeTwips() const {
+    return QSize(qRound(width() * 15.0 / scale_), qRound(height() * 15.0 / scale_));
+}
+
 void Form::rescale() {
-    if (width() <= 0 || height() <= 0) return;
     scaledFor_ = size();
+    if (fixedScale_ > 0) {
+        scale_ = fixedScale_;
+        origin_ = QPoint(0, 0);
+        applyAll();
+        return;
+    }
+    if (width() <= 0 || height() <= 0) return;
     const double sx = width() * 15.0 / extent_.width();
     const double sy = height() * 15.0 / extent_.height();
     scale_ = std::max(0.1, std::min(sx, sy));
     // Centre the design horizontally; keep it at the top.
     origin_ = QPoint(static_cast<int>((width() - extent_.width() * scale_ / 15.0) / 2), 0);
+    applyAll();
+}
+
+void Form::applyAll() {
     for (auto it = controls_.begin(); it != controls_.end(); ++it) {
         QWidget* w = const_cast<QWidget*>(it.key());
         if (it->placed) applyGeometry(w, *it);
@@ -89,8 +112,9 @@ void Form::applyGeometry(QWidget* w, const Control& c) {
     const int b = origin_.y() + qRound((c.twips.y() + c.twips.height() - extent_.y()) * k);
     w->setGeometry(x, y, std::max(1, r - x), std::max(1, b - y));
     if (auto* option = qobject_cast<QRadioButton*>(w)) {
-        // The style's mark does not grow with the window by itself; size it to the control.
-        const int mark = std::max(8, std::min(r - x, b - y) - 4);
+        // The style's mark does not grow with the window by itself: scale it with the layout,
+        // never past the control.
+        const int mark = std::max(8, std::min(qRound(13 * scale_), std::min(r - x, b - y) - 2));
         option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
                                   .arg(mark));
     }
@@ -177,7 +201,9 @@ void Form::setBackColor(QWidget* w, std::uint32_t v) {
     } else if (isTextBox(w)) {
         paint(w, QPalette::Base, color);
     } else {
-        paint(w, QPalette::Window, color);
+        // The role the widget fills its background with: Window for labels and shapes, Button
+        // for option buttons.
+        paint(w, w->backgroundRole(), color);
         w->setAutoFillBackground(true);
     }
 }

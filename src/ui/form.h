@@ -37,6 +37,14 @@ public:
     QSize designSize() const { return design_; }
     double scale() const { return scale_; } // pixels per twip relative to 15 twips a pixel
 
+    // For a window shown at its own size rather than maximised: the layout keeps this scale
+    // whatever the window's size, so a shorter window cuts its lower part off instead of
+    // shrinking everything.
+    void setFixedScale(double scale);
+    // The window's own size in twips, at the current scale.
+    void resizeTwips(int widthTwips, int heightTwips);
+    QSize sizeTwips() const;
+
     // Fonts: Arial and MS Sans Serif both map to Liberation Sans.
     void setFont(QWidget* w, double points, bool bold);
     void setFontSize(QWidget* w, double points);
@@ -82,11 +90,13 @@ private:
     void growExtent(const QRect& r);
     void rescale();
     void ensureScale();
+    void applyAll();
 
     QHash<const QWidget*, Control> controls_;
     QSize design_{9600, 7200};
     QRect extent_{0, 0, 9600, 7200};
     double scale_ = 1.0;
+    double fixedScale_ = 0; // 0: fit the layout to the window
     QPoint origin_;
     QSize scaledFor_;
     bool loaded_ = false;

@@ -1,0 +1,44 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTimer>
+#include <memory>
+
+#include "artwork.h"
+#include "bank/bank.h"
+#include "program.h"
+#include "state/shared_state.h"
+#include "ui/real_platform.h"
+
+namespace intro {
+
+int runApplication(int argc, char** argv, const std::function<void(QApplication&)>& prepare) {
+    QApplication app(argc, argv);
+    if (prepare) prepare(app);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setApplicationName(QStringLiteral("verbalcat"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("verbalcat"));
+    QApplication::setWindowIcon(programIcon());
+
+    // The one shared record and the machine's services live as long as the event loop.
+    const auto m = std::make_unique<state::Module1>();
+    ui::RealPlatform real;
+    ui::Platform platform = real.platform();
+
+    Program program(*m, platform, &bank::builtInBank);
+    program.start();
+    // The bank is read and checked once the splash window is up: a damaged bank is reported
+    // and ends the program before the candidate can start.
+    QTimer::singleShot(0, &app, [&app] {
+        const QString error = bank::builtInBankError();
+        if (error.isEmpty()) return;
+        QMessageBox::critical(nullptr, QStringLiteral("Question bank"),
+                              QStringLiteral("The question bank is damaged:\n") + error);
+        app.exit(1);
+    });
+    return app.exec();
+}
+
+} // namespace intro

@@ -1,0 +1,94 @@
+#pragma once
+// The introduction screen: loaded first at start-up (configuration, first text, weights, screen
+// width, splash window), then shown when the splash window goes. The candidate reads the three
+// texts, picks a skill level for the pacing aid, starts the section or reviews a saved test.
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <functional>
+
+#include "state/catalogue.h"
+#include "state/shared_state.h"
+#include "ui/form.h"
+#include "ui/platform.h"
+
+namespace intro {
+
+class frmSplash;
+
+class Form1 : public ui::Form {
+    Q_OBJECT
+public:
+    Form1(state::Module1& m, ui::Platform& platform, state::BuildConfig config = state::kThisBuild,
+          QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // How this screen reaches the other windows.
+    void setShowTestScreen(std::function<void()> show) { showTestScreen_ = std::move(show); }
+    // Reads the saved test into the record and loads the bank: an empty text on success, else
+    // what the candidate is told.
+    void setReadSavedTest(std::function<QString()> read) { readSavedTest_ = std::move(read); }
+    void setShowAnswerPage(std::function<void()> show) { showAnswerPage_ = std::move(show); }
+
+    // Shows the screen maximised (the splash window calls this when it goes).
+    void showIntroScreen();
+
+    // Handlers.
+    void helpbutt_Click();
+    void cadencerbutt_Click();
+    void hintsbutt_Click();
+    void Command4_Click(); // Press to Start
+    void Command1_Click(); // Review Prior Test
+    void high_Click();
+    void medium_Click();
+    void low_Click();
+
+    frmSplash* splash() const; // while it is loaded
+
+    // Controls.
+    QLabel* Label1 = nullptr;
+    QPushButton* helpbutt = nullptr;
+    QPushButton* cadencerbutt = nullptr;
+    QPushButton* hintsbutt = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QRadioButton* high = nullptr;
+    QRadioButton* medium = nullptr;
+    QRadioButton* low = nullptr;
+    QButtonGroup* levels = nullptr;
+    QTextEdit* Text2 = nullptr;
+
+    // The system's button-face colour, worn by the text buttons that are not highlighted.
+    static std::uint32_t buttonFace();
+
+protected:
+    void Form_Load() override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildTitleAndTexts();
+    void buildCommands();
+    void buildLevels();
+    void setTabOrder();
+    void highlight(QPushButton* button);
+    void showText(const QString& text);
+    QString nl() const { return m_.newline.text(); }
+
+    state::Module1& m_;
+    ui::Platform& platform_;
+    state::BuildConfig config_;
+    QPointer<frmSplash> splash_;
+    std::function<void()> showTestScreen_;
+    std::function<QString()> readSavedTest_;
+    std::function<void()> showAnswerPage_;
+    bool firstShowDone_ = false;
+    bool ending_ = false;
+};
+
+} // namespace intro

@@ -1,0 +1,42 @@
+#include "program.h"
+
+#include "test/form2.h"
+
+#include "answers/form3.h"
+#include "saved/saved_test.h"
+
+namespace intro {
+
+Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank,
+                 state::BuildConfig config)
+    : m_(m), platform_(platform), bank_(std::move(bank)), form1_(m, platform, config) {
+    form1_.setShowTestScreen([this] { showTestScreen(); });
+    form1_.setReadSavedTest([this] { return readSavedTest(); });
+    form1_.setShowAnswerPage([this] { showAnswerPage(); });
+}
+
+Program::~Program() = default;
+
+void Program::start() { form1_.ensureLoaded(); }
+
+void Program::showTestScreen() {
+    if (!form2_) {
+        form2_ = std::make_unique<test::Form2>(m_, platform_, bank_());
+        form2_->setShowAnswerPage([this] { showAnswerPage(); });
+    }
+    form2_->showMaximizedForm();
+}
+
+void Program::showAnswerPage() {
+    if (!form3_) form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
+    form3_->showMaximizedForm();
+}
+
+QString Program::readSavedTest() {
+    const saved::ReadResult r =
+        saved::reviewPriorTest(m_, platform_.paths.savedTestFile(), bank_());
+    if (r.ok) return {};
+    return QStringLiteral("The saved test could not be opened.\n%1").arg(r.error);
+}
+
+} // namespace intro

@@ -1,0 +1,49 @@
+#pragma once
+// One run's windows, wired together in start-up order: the introduction screen is created and
+// loaded first (its load brings up the splash window); the test screen and the answer page are
+// made when they are first shown.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "bank/bank.h"
+#include "form1.h"
+#include "state/catalogue.h"
+#include "state/shared_state.h"
+#include "ui/platform.h"
+
+namespace test {
+class Form2;
+}
+
+namespace intro {
+
+class Program {
+public:
+    // The bank is asked for when a window first needs it, not at start-up.
+    using BankSource = std::function<const bank::Bank&()>;
+    Program(state::Module1& m, ui::Platform& platform, BankSource bank,
+            state::BuildConfig config = state::kThisBuild);
+    ~Program();
+
+    void start(); // loads the introduction screen, which loads the splash window
+
+    Form1& introScreen() { return form1_; }
+    test::Form2* testScreen() const { return form2_.get(); } // null until Press to Start
+    ui::Form* answerPage() const { return form3_.get(); }    // null until first shown
+
+private:
+    void showTestScreen();
+    void showAnswerPage();
+    QString readSavedTest();
+
+    state::Module1& m_;
+    ui::Platform& platform_;
+    BankSource bank_;
+    Form1 form1_;
+    std::unique_ptr<test::Form2> form2_;
+    std::unique_ptr<ui::Form> form3_;
+};
+
+} // namespace intro

@@ -1,0 +1,147 @@
+// The real windows in the real start-up order, on the offscreen platform with a fake clock and
+// fake message boxes: splash, introduction screen, a short section to its end.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "bank/bank.h"
+#include "intro/frm_splash.h"
+#include "intro/program.h"
+#include "test/form2.h"
+#include "ui/fake_platform.h"
+
+namespace {
+
+using namespace intro;
+
+// One program instance on its own fake platform.
+struct ProgramRun {
+    explicit ProgramRun(const QString& savedFile = {}) {
+        if (!savedFile.isEmpty()) fake.paths.file = savedFile;
+        program = std::make_unique<Program>(m, platform, &bank::builtInBank);
+    }
+    // The tick timer of the test screen: the last timer made.
+    ui::FakeTimer* tick() const { return fake.timers.back(); }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) tick()->fire();
+    }
+    // Chooses a choice on the current question and confirms it after `seconds`.
+    void answer(int choice, double seconds) {
+        test::Form2* f = program->testScreen();
+        ticks(2);
+        fake.clock.advance(seconds);
+        ticks(1);
+        f->options[choice - 1]->setChecked(true);
+        QTest::mouseClick(f->Nextquestion, Qt::LeftButton);
+        QTest::mouseClick(f->Nextquestion, Qt::LeftButton);
+        ticks(1);
+    }
+    // Start-up until the introduction screen is up.
+    void startToIntro() {
+        program->start();
+        ASSERT_NE(program->introScreen().splash(), nullptr);
+        QTest::keyClick(program->introScreen().splash(), Qt::Key_Space);
+        ASSERT_TRUE(program->introScreen().isVisible());
+    }
+
+    state::Module1 m;
+    ui::FakePlatform fake;
+    ui::Platform platform = fake.platform();
+    std::unique_ptr<Program> program;
+};
+
+TEST(RealStartUp, StartsWithTheHiddenIntroductionScreenAndTheSplash) {
+    ProgramRun run;
+    EXPECT_FALSE(run.program->introScreen().isLoaded());
+    run.program->start();
+    EXPECT_TRUE(run.program->introScreen().isLoaded());
+    EXPECT_FALSE(run.program->introScreen().isVisible());
+    ASSERT_NE(run.program->introScreen().splash(), nullptr);
+    EXPECT_TRUE(run.program->introScreen().splash()->isVisible());
+    // Only the splash window's timer exists: the other windows are made when first shown.
+    EXPECT_EQ(run.fake.timers.size(), 1u);
+    EXPECT_EQ(run.program->testScreen(), nullptr);
+    EXPECT_EQ(run.program->answerPage(), nullptr);
+}
+
+TEST(RealStartUp, SectionRunsFromTheSplashToItsEnd) {
+    ProgramRun run;
+    run.program->start();
+    run.fake.timers.front()->fire(); // the splash window's 5.5 s
+    ASSERT_TRUE(run.program->introScreen().isVisible());
+    QTest::mouseClick(run.program->introScreen().Command4, Qt::LeftButton);
+    test::Form2* form2 = run.program->testScreen();
+    ASSERT_NE(form2, nullptr);
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_FALSE(run.program->introScreen().isVisible());
+
+    run.answer(1, 95);
+    run.answer(2, 130);
+    run.answer(3, 61);
+    EXPECT_EQ(run.m.questnum, 4);
+    EXPECT_EQ(run.m.useranswer[2], 2);
+    EXPECT_EQ(run.m.qminutes[2], 2);
+
+    run.fake.dialogs.expect("Are you sure you want to end the test section?", ui::kYes);
+    QTest::mouseClick(form2->Command1, Qt::LeftButton);
+    EXPECT_EQ(run.m.running, 0);
+    EXPECT_FALSE(form2->isVisible());
+    ASSERT_NE(run.program->answerPage(), nullptr);
+    EXPECT_TRUE(run.program->answerPage()->isVisible());
+    EXPECT_TRUE(run.fake.dialogs.unexpected.isEmpty());
+}
+
+// Everything the answer page shows, control by control.
+QMap<QString, QString> pageTexts(const QWidget* page) {
+    QMap<QString, QString> out;
+    for (const QWidget* w : page->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || !w->isVisibleTo(page)) continue;
+        out[w->objectName()] = ui::Form::textOf(w);
+    }
+    return out;
+}
+
+TEST(RealStartUp, SavedTestReviewsToTheSamePageInASecondRun) {
+    // The saved file outlives the first run, as it does on disk between two program starts.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString savedFile = home.filePath(QStringLiteral("data/savetestkelvra.dat"));
+    QMap<QString, QString> afterSection;
+    {
+        ProgramRun first(savedFile);
+        first.startToIntro();
+        QTest::mouseClick(first.program->introScreen().Command4, Qt::LeftButton);
+        first.answer(2, 100);
+        first.answer(4, 150);
+        first.answer(1, 70);
+        first.answer(5, 40);
+        first.fake.dialogs.expect("Are you sure you want to end the test section?", ui::kYes);
+        QTest::mouseClick(first.program->testScreen()->Command1, Qt::LeftButton);
+        ui::Form* page = first.program->answerPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->isVisible());
+        afterSection = pageTexts(page);
+        auto* save = page->findChild<QPushButton*>(QStringLiteral("Command3"));
+        ASSERT_NE(save, nullptr);
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(first.m.testsaved, 1);
+        EXPECT_TRUE(QFile::exists(savedFile));
+        EXPECT_TRUE(first.fake.dialogs.unexpected.isEmpty());
+    }
+    ProgramRun second(savedFile);
+    second.startToIntro();
+    second.fake.dialogs.expect("Have you saved a test?", ui::kYes);
+    QTest::mouseClick(second.program->introScreen().Command1, Qt::LeftButton);
+    ui::Form* page = second.program->answerPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(second.program->introScreen().isVisible());
+    EXPECT_EQ(second.program->testScreen(), nullptr);
+    EXPECT_EQ(pageTexts(page), afterSection);
+    EXPECT_TRUE(second.fake.dialogs.unexpected.isEmpty());
+}
+
+} // namespace
