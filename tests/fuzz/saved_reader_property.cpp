@@ -11,7 +11,8 @@ namespace fuzz {
 namespace {
 
 constexpr int kPositions = 41;
-const QString kDamaged = QStringLiteral("The saved test cannot be shown because its file is damaged: ");
+const QString kDamaged =
+    QStringLiteral("The saved test cannot be shown because its file is damaged: ");
 
 // The fields of the record that the file holds.
 struct SavedPart {
@@ -81,8 +82,8 @@ QString checkAs(const QByteArray& bytes, int testtype, const bank::Bank* bank) {
     m.testtype = testtype;
     holdEarlierReview(m);
     const SavedPart before = savedPart(m);
-    const saved::ReadResult r = bank ? saved::parseSavedTest(bytes, m, *bank)
-                                     : saved::parseSavedTest(bytes, m);
+    const saved::ReadResult r =
+        bank ? saved::parseSavedTest(bytes, m, *bank) : saved::parseSavedTest(bytes, m);
     if (!r.ok) {
         if (!r.error.startsWith(kDamaged) || r.error.size() == kDamaged.size())
             return QStringLiteral("refused without the reader's message: ") + r.error + as;
@@ -98,8 +99,8 @@ QString checkAs(const QByteArray& bytes, int testtype, const bank::Bank* bank) {
     const QByteArray again = saved::formatSavedTest(m);
     state::Module1 back;
     back.testtype = testtype;
-    const saved::ReadResult r2 = bank ? saved::parseSavedTest(again, back, *bank)
-                                      : saved::parseSavedTest(again, back);
+    const saved::ReadResult r2 =
+        bank ? saved::parseSavedTest(again, back, *bank) : saved::parseSavedTest(again, back);
     if (!r2.ok) return QStringLiteral("the saved-again file was refused: ") + r2.error + as;
     const QString changed = difference(savedPart(m), savedPart(back));
     if (!changed.isEmpty()) return QStringLiteral("saved again, ") + changed + " changed" + as;
