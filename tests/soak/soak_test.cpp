@@ -137,7 +137,8 @@ private:
             event = introEvent();
             break;
         case Screen::Section:
-            event = sectionEvent(), ++totals.sectionEvents;
+            ++totals.sectionEvents;
+            event = sectionEvent();
             break;
         case Screen::Answers:
             event = answersEvent();
