@@ -1,5 +1,5 @@
 # Every target does its own set-up: missing Debian packages are installed, the build is configured.
-.PHONY: deps configure build run test bench test-asan format clean install
+.PHONY: deps configure build run test bench test-asan fuzz format clean install
 
 deps:
 	@sh scripts/install-deps.sh
@@ -27,6 +27,14 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --preset asan
+
+# FUZZ_SECONDS=N runs the saved-test reader's fuzzer for N seconds (default 60).
+FUZZ_SECONDS ?= 60
+fuzz:
+	@sh scripts/install-deps.sh fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@bash tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 format:
 	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

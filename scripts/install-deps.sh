@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the benchmarks need, when missing.
+# "install-deps.sh fuzz" adds clang and its libFuzzer runtime for the fuzzing build.
 set -e
 PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 xvfb xauth"
+[ "${1:-}" = fuzz ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

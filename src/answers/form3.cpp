@@ -366,7 +366,8 @@ void Form3::closeEvent(QCloseEvent* e) {
 }
 
 void Form3::Command3_Click() {
-    const saved::SaveResult r = saved::saveTest(m_, platform_.paths.savedTestFile());
+    const saved::SaveResult r =
+        saved::saveTest(m_, platform_.paths.savedTestFile(), writeBytes_);
     if (!r.ok) {
         box(r.error, QStringLiteral("Save Test"), Icon::Warning, Buttons::Ok);
         return;

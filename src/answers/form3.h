@@ -12,6 +12,7 @@
 
 #include "answer_help.h"
 #include "bank/bank.h"
+#include "saved/saved_test.h"
 #include "scoring.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
@@ -29,6 +30,8 @@ public:
     // How "Print Text Area" reaches the print screen (another window), after it has set
     // printtext.
     void setShowPrintScreen(std::function<void()> show) { showPrintScreen_ = std::move(show); }
+    // How Save Test puts the bytes into the file; tests put in one that fails part-way.
+    void setFileWriter(saved::WriteBytes write) { writeBytes_ = std::move(write); }
 
     // Handlers.
     void Command1_Click(); // Quit
@@ -97,6 +100,7 @@ private:
     ui::Platform& platform_;
     const bank::Bank& bank_;
     std::function<void()> showPrintScreen_;
+    saved::WriteBytes writeBytes_ = saved::writeWhole;
     int boxesOpen_ = 0;
     bool endRequested_ = false;
 };

@@ -3,6 +3,7 @@
 #include "test/form2.h"
 
 #include "answers/form3.h"
+#include "print/form4.h"
 #include "saved/saved_test.h"
 
 namespace intro {
@@ -27,9 +28,24 @@ void Program::showTestScreen() {
     form2_->showMaximizedForm();
 }
 
+ui::Form* Program::answerPage() const { return form3_.get(); }
+ui::Form* Program::printScreen() const { return form4_.get(); }
+
 void Program::showAnswerPage() {
-    if (!form3_) form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
+    if (!form3_) {
+        form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
+        form3_->setShowPrintScreen([this] { showPrintScreen(); });
+    }
     form3_->showMaximizedForm();
+}
+
+// Print Text Area covers the answer page with the print screen, which gives way to it again.
+void Program::showPrintScreen() {
+    if (!form4_) {
+        form4_ = std::make_unique<print::Form4>(m_, platform_);
+        form4_->setShowAnswerPage([this] { showAnswerPage(); });
+    }
+    form4_->showMaximizedForm();
 }
 
 QString Program::readSavedTest() {

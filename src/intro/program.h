@@ -16,6 +16,12 @@
 namespace test {
 class Form2;
 }
+namespace answers {
+class Form3;
+}
+namespace print {
+class Form4;
+}
 
 namespace intro {
 
@@ -31,11 +37,13 @@ public:
 
     Form1& introScreen() { return form1_; }
     test::Form2* testScreen() const { return form2_.get(); } // null until Press to Start
-    ui::Form* answerPage() const { return form3_.get(); }    // null until first shown
+    ui::Form* answerPage() const;                            // null until first shown
+    ui::Form* printScreen() const;                           // null until first shown
 
 private:
     void showTestScreen();
     void showAnswerPage();
+    void showPrintScreen();
     QString readSavedTest();
 
     state::Module1& m_;
@@ -43,7 +51,8 @@ private:
     BankSource bank_;
     Form1 form1_;
     std::unique_ptr<test::Form2> form2_;
-    std::unique_ptr<ui::Form> form3_;
+    std::unique_ptr<answers::Form3> form3_;
+    std::unique_ptr<print::Form4> form4_;
 };
 
 } // namespace intro

@@ -14,7 +14,11 @@ constexpr qint64 kLargestFile = 64 * 1024;
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 } // namespace
 
-SaveResult saveTest(const state::Module1& m, const QString& path) {
+bool writeWhole(QIODevice& file, const QByteArray& bytes) {
+    return file.write(bytes) == bytes.size();
+}
+
+SaveResult saveTest(const state::Module1& m, const QString& path, const WriteBytes& write) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return {false, QStringLiteral("The test was not saved: the folder %1 could not be created.")
@@ -26,9 +30,10 @@ SaveResult saveTest(const state::Module1& m, const QString& path) {
     const QByteArray bytes = formatSavedTest(m);
     // A short write (a full disk) is seen only by an explicit flush: commit would otherwise put
     // the torn file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
+    if (!write(file, bytes) || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.error() != QFileDevice::NoError
+                                ? file.errorString()
+                                : QStringLiteral("not all of it was written");
         file.cancelWriting();
         return {false, QStringLiteral("The test was not saved: writing %1 failed (%2). A test "
                                       "saved before is unchanged.")

@@ -98,7 +98,13 @@ public:
             .arg(number_)
             .arg(i + 1)
             .arg(QLatin1String(what))
-            .arg(value.left(20));
+            .arg(printable(value.left(20)));
+    }
+    // A damaged file can hold any byte; the message shows control characters as '?'.
+    static QString printable(QString value) {
+        for (QChar& c : value)
+            if (!c.isPrint()) c = u'?';
+        return value;
     }
 
 private:

@@ -3,7 +3,9 @@
 // Save Test and read back by Review Prior Test.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <functional>
 
 #include "bank/bank.h"
 #include "state/shared_state.h"
@@ -22,8 +24,14 @@ struct SaveResult {
 QString fieldText(const state::Int& v);
 QString fieldText(const state::Real& v);
 
+// Puts the file's bytes into the open file; false when not all of them went in.
+using WriteBytes = std::function<bool(QIODevice& file, const QByteArray& bytes)>;
+bool writeWhole(QIODevice& file, const QByteArray& bytes);
+
 // Writes the file atomically (the previous file survives any failure), creating its folder.
-SaveResult saveTest(const state::Module1& m, const QString& path);
+// `write` is how the bytes reach the file; tests put in one that fails part-way.
+SaveResult saveTest(const state::Module1& m, const QString& path,
+                    const WriteBytes& write = writeWhole);
 
 struct ReadResult {
     bool ok = false;

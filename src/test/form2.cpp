@@ -294,6 +294,7 @@ void Form2::runningTick() {
         bank::loadBank(m_, bank_);
         bankLoaded_ = true;
     }
+    tickedPosition_ = q;
 }
 
 void Form2::expire() {
@@ -385,6 +386,9 @@ void Form2::clearChoices() { ui::clearGroup(choices); }
 
 void Form2::Nextquestion_Click() {
     if (boxesOpen_ > 0) return;
+    // A press that reaches the screen before its position's first tick (typed ahead of a new
+    // question) is ignored: the question it would confirm is not recorded or loaded yet.
+    if (m_.running == 1 && tickedPosition_ != m_.questnum) return;
     if (m_.running != 1 || m_.useranswer[m_.questnum] == 0) {
         platform_.dialogs.beep();
         box(QStringLiteral("Please enter a choice before pressing 'next question'"), QString(),

@@ -106,6 +106,7 @@ private:
     bool haveReading_ = false;
     double lastReading_ = 0;
     bool endRequested_ = false;
+    int tickedPosition_ = 0; // the position the last running tick put on screen
 };
 
 } // namespace test

@@ -94,6 +94,39 @@ TEST(RealStartUp, SectionRunsFromTheSplashToItsEnd) {
     EXPECT_TRUE(run.fake.dialogs.unexpected.isEmpty());
 }
 
+TEST(RealStartUp, PrintTextAreaGoesThroughThePrintScreenAndBack) {
+    ProgramRun run;
+    run.startToIntro();
+    QTest::mouseClick(run.program->introScreen().Command4, Qt::LeftButton);
+    run.answer(2, 80);
+    run.fake.dialogs.expect("Are you sure you want to end the test section?", ui::kYes);
+    QTest::mouseClick(run.program->testScreen()->Command1, Qt::LeftButton);
+    ui::Form* page = run.program->answerPage();
+    ASSERT_NE(page, nullptr);
+    auto* printText = page->findChild<QPushButton*>(QStringLiteral("Command4"));
+    ASSERT_TRUE(printText && printText->isVisible());
+
+    QTest::mouseClick(printText, Qt::LeftButton);
+    ui::Form* printScreen = run.program->printScreen();
+    ASSERT_NE(printScreen, nullptr) << "Print Text Area opens the print screen";
+    EXPECT_TRUE(printScreen->isVisible());
+    EXPECT_TRUE(page->isVisible()) << "the answer page stays open beneath it";
+    QTest::mouseClick(printScreen->findChild<QPushButton*>(QStringLiteral("Command1")),
+                      Qt::LeftButton);
+    ASSERT_EQ(run.fake.printer.printedWindows.size(), 1u);
+    EXPECT_EQ(run.fake.printer.printedWindows[0], printScreen);
+    EXPECT_FALSE(printScreen->isVisible());
+    EXPECT_TRUE(page->isVisible());
+
+    QTest::mouseClick(printText, Qt::LeftButton);
+    EXPECT_TRUE(printScreen->isVisible());
+    QTest::mouseClick(printScreen->findChild<QPushButton*>(QStringLiteral("Command2")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(printScreen->isVisible());
+    EXPECT_EQ(run.fake.printer.printedWindows.size(), 1u) << "Cancel printing prints nothing";
+    EXPECT_TRUE(run.fake.dialogs.unexpected.isEmpty());
+}
+
 // Everything the answer page shows, control by control.
 QMap<QString, QString> pageTexts(const QWidget* page) {
     QMap<QString, QString> out;

@@ -231,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Inf", withLine(2, "42,2,1,5,inf"), "not a number"},
         Damage{"Exponent", withLine(1, "3e1,41,3"), "not a number"},
         Damage{"Blank field", withLine(2, "42, 2,1,5,1.3"), "not a whole number"},
+        Damage{"Control characters", withLine(2, "42,\x01\x1b[2J\x85,1,5,1.3"),
+               "field 2 (the answer) is \"??[2J?\""},
         Damage{"Plus sign", withLine(2, "+42,2,1,5,1.3"), "not a whole number"},
         Damage{"Fraction in a whole field", withLine(2, "42,2.0,1,5,1.3"), "not a whole number"},
         Damage{"Two points", withLine(2, "42,2,1,5,1.3.1"), "not a number"},

@@ -113,3 +113,30 @@ TEST_F(Form2Test, NarrowScreenLayout) {
     EXPECT_TRUE(form->rcbox->isHidden()); // position 5
     EXPECT_EQ(form->twips(form->Questiontext), QRect(980, 450, 7485, 2235));
 }
+
+TEST_F(Form2Test, PressesTypedAheadOfTheNextQuestionAreIgnored) {
+    // Before the first tick no question is on screen and the bank is not loaded yet.
+    mark(choiceFor(m, true));
+    next();
+    next();
+    EXPECT_EQ(text(form->Nextquestion), QStringLiteral("Next Question"));
+    EXPECT_EQ(m.questnum.num(), 1);
+    tick();
+    next();
+    next();
+    ASSERT_EQ(m.questnum.num(), 2);
+    EXPECT_EQ(m.ability.num(), 30 + state::gmatWeight(2)) << "judged against its own question";
+
+    // Position 2 answered before a tick has put it on screen: nothing is confirmed.
+    mark(choiceFor(m, true));
+    next();
+    next();
+    EXPECT_EQ(m.questnum.num(), 2);
+    EXPECT_FALSE(m.qclock[2].isSet());
+    tick();
+    EXPECT_EQ(m.qdisplayed[2].num(), m.blockoffset + 2);
+    next();
+    next();
+    EXPECT_EQ(m.questnum.num(), 3);
+    EXPECT_EQ(m.ability.num(), 30 + state::gmatWeight(2) + state::gmatWeight(3));
+}

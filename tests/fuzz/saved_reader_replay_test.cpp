@@ -1,0 +1,45 @@
+// The fuzzer's seed files and every input it once failed on, through the same property the
+// fuzzer checks: restored and saved back to the same record, or refused with the reader's
+// message and nothing changed.
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "saved/saved_test.h"
+#include "saved_reader_property.h"
+#include "state/shared_state.h"
+
+namespace {
+
+QFileInfoList inputs(const char* folder) {
+    return QDir(QStringLiteral(FUZZ_INPUTS "/") + QLatin1String(folder))
+        .entryInfoList(QDir::Files, QDir::Name);
+}
+
+QByteArray bytesOf(const QFileInfo& f) {
+    QFile file(f.filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(SavedReaderInputs, EverySeedIsASavedTestOfItsSection) {
+    const QFileInfoList seeds = inputs("corpus");
+    ASSERT_GE(seeds.size(), 10);
+    for (const QFileInfo& f : seeds) {
+        const QByteArray bytes = bytesOf(f);
+        EXPECT_EQ(fuzz::checkSavedReader(bytes), QString()) << f.fileName().toStdString();
+        int restored = 0;
+        for (int type = 0; type <= 4; ++type) {
+            state::Module1 m;
+            m.testtype = type;
+            restored += saved::parseSavedTest(bytes, m).ok;
+        }
+        EXPECT_EQ(restored, 1) << f.fileName().toStdString() << " reads as exactly one section";
+    }
+}
+
+TEST(SavedReaderInputs, InputsThatOnceFailedNowPass) {
+    for (const QFileInfo& f : inputs("regressions"))
+        EXPECT_EQ(fuzz::checkSavedReader(bytesOf(f)), QString()) << f.fileName().toStdString();
+}
+
+} // namespace
