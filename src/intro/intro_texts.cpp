@@ -1,5 +1,7 @@
 #include "intro_texts.h"
 
+#include "state/text_items.h"
+
 #include <utility>
 #include <vector>
 
@@ -7,14 +9,8 @@ namespace intro {
 
 namespace {
 
-// One item of a text and the number of line breaks standing before it (0: it follows directly).
-using Item = std::pair<int, QString>;
-
-QString join(const std::vector<Item>& items, const QString& nl) {
-    QString out;
-    for (const auto& [breaks, text] : items) out += nl.repeated(breaks) + text;
-    return out;
-}
+using Item = state::TextItem;
+QString join(const std::vector<Item>& items, const QString& nl) { return state::joinItems(items, nl); }
 
 QString s(const char* latin1) { return QString::fromLatin1(latin1); }
 

@@ -1,24 +1,14 @@
 #include "help_text.h"
 
-#include <QStringList>
-#include <utility>
+#include "state/text_items.h"
 #include <vector>
 
 namespace test {
 
 namespace {
 
-// One item of a help text and the number of line breaks standing before it.
-using Item = std::pair<int, QString>;
-
-QString join(const std::vector<Item>& items, const QString& newline) {
-    QString out;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += newline.repeated(items[i].first);
-        out += items[i].second;
-    }
-    return out;
-}
+using Item = state::TextItem;
+QString join(const std::vector<Item>& items, const QString& nl) { return state::joinItems(items, nl); }
 
 } // namespace
 
