@@ -154,7 +154,7 @@ void Form3::buildButtons() {
     setBackColor(Command2, kHelpOffColor);
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
 
-    struct Spec {
+    struct ButtonDesign {
         QPushButton** button;
         const char* name;
         const char* caption;
@@ -162,13 +162,13 @@ void Form3::buildButtons() {
         void (Form3::*handler)();
         bool hidden;
     };
-    const Spec specs[] = {
+    const ButtonDesign designs[] = {
         {&Command5, "Command5", "Print Screen", 3240, 5880, 1095, &Form3::Command5_Click, true},
         {&Command3, "Command3", "Save Test", 3240, 6240, 1095, &Form3::Command3_Click, false},
         {&Command1, "Command1", "Quit ", 3240, 6600, 1095, &Form3::Command1_Click, false},
         {&Command4, "Command4", "Print Text Area", 4440, 0, 1455, &Form3::Command4_Click, true},
     };
-    for (const Spec& s : specs) {
+    for (const ButtonDesign& s : designs) {
         QPushButton* b = makeButton(this, s.name, QString::fromLatin1(s.caption));
         place(b, s.left, s.top, s.width, 255);
         setFont(b, 8.25, false);
@@ -324,10 +324,7 @@ void Form3::exp_Click(int n) {
 // ---- commands ----
 
 int Form3::box(const QString& text, const QString& title, Icon icon, Buttons buttons) {
-    ++boxesOpen_;
-    const int answer = platform_.dialogs.message(this, text, title, icon, buttons);
-    --boxesOpen_;
-    return answer;
+    return messageBox(platform_.dialogs, text, title, icon, buttons);
 }
 
 void Form3::openPage(const QUrl& url) {
@@ -341,7 +338,7 @@ void Form3::getmore_Click() {
 }
 
 void Form3::Command1_Click() {
-    if (boxesOpen_ > 0) return;
+    if (boxOpen()) return;
     if (box(QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?"),
             Icon::Question, Buttons::YesNo) != kYes)
         return;

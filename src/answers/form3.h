@@ -101,7 +101,6 @@ private:
     const bank::Bank& bank_;
     std::function<void()> showPrintScreen_;
     saved::WriteBytes writeBytes_ = saved::writeWhole;
-    int boxesOpen_ = 0;
     bool endRequested_ = false;
 };
 

@@ -73,7 +73,7 @@ void Form1::buildTitleAndTexts() {
 }
 
 void Form1::buildCommands() {
-    struct Spec {
+    struct ButtonDesign {
         QPushButton** button;
         const char* name;
         const char* caption;
@@ -83,7 +83,7 @@ void Form1::buildCommands() {
         bool bold;
         void (Form1::*handler)();
     };
-    const Spec specs[] = {
+    const ButtonDesign designs[] = {
         {&helpbutt, "helpbutt", "Instructions", 480, 375, color::lightYellow, 8.25, false,
          &Form1::helpbutt_Click},
         {&cadencerbutt, "cadencerbutt", "About the Test Cadencer", 960, 375, buttonFace(),
@@ -95,7 +95,7 @@ void Form1::buildCommands() {
         {&Command1, "Command1", "Review Prior Test", 3120, 495, kReviewRed, 8.25, false,
          &Form1::Command1_Click},
     };
-    for (const Spec& s : specs) {
+    for (const ButtonDesign& s : designs) {
         QPushButton* b = makeButton(this, s.name, QString::fromLatin1(s.caption));
         place(b, 240, s.top, 1815, s.height);
         setFont(b, s.points, s.bold);
@@ -106,20 +106,20 @@ void Form1::buildCommands() {
 }
 
 void Form1::buildLevels() {
-    struct Spec {
+    struct OptionDesign {
         QRadioButton** option;
         const char* name;
         const char* caption;
         int top, width;
         void (Form1::*handler)();
     };
-    const Spec specs[] = {
+    const OptionDesign designs[] = {
         {&high, "high", "High (>84 Percentile)", 4680, 2055, &Form1::high_Click},
         {&medium, "medium", "Medium (50-84 Percentile)", 5040, 2175, &Form1::medium_Click},
         {&low, "low", "Low Scorer (<50 Percentile)", 5400, 2415, &Form1::low_Click},
     };
     levels = new QButtonGroup(this);
-    for (const Spec& s : specs) {
+    for (const OptionDesign& s : designs) {
         QRadioButton* o = makeOption(this, s.name, QString::fromLatin1(s.caption));
         place(o, 120, s.top, s.width, 495);
         setFont(o, kFittedPoints, false);

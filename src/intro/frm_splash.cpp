@@ -86,11 +86,11 @@ void frmSplash::buildPictureAndLines() {
 }
 
 void frmSplash::buildLauncher() {
-    struct Spec {
+    struct ButtonDesign {
         const char* caption;
         int left, top, width;
     };
-    static constexpr Spec kSpecs[9] = {
+    static constexpr ButtonDesign kLaunchers[9] = {
         {"GRE Math 1 (FREE)", 1080, 1800, 2295}, {"GRE Math 2", 1080, 2400, 2295},
         {"GRE Math 3", 1080, 3000, 2295},        {"GRE Verbal 1", 3720, 1800, 2055},
         {"GRE Verbal 2", 3720, 2400, 2055},      {"GRE Verbal 3", 3720, 3000, 2055},
@@ -99,8 +99,8 @@ void frmSplash::buildLauncher() {
     };
     for (int i = 0; i < 9; ++i) {
         const QByteArray name = "grebut" + QByteArray::number(i + 1);
-        QPushButton* b = makeButton(this, name.constData(), QString::fromLatin1(kSpecs[i].caption));
-        place(b, kSpecs[i].left, kSpecs[i].top, kSpecs[i].width, 495);
+        QPushButton* b = makeButton(this, name.constData(), QString::fromLatin1(kLaunchers[i].caption));
+        place(b, kLaunchers[i].left, kLaunchers[i].top, kLaunchers[i].width, 495);
         setFont(b, 9.75, i == 0);
         setBackColor(b, kLauncherBack);
         b->hide();
@@ -139,7 +139,7 @@ void frmSplash::centreOnScreen() {
 void frmSplash::Timer1_Timer() {
     if (unloaded_) return;
     Timer1->stop(); // the timer serves once
-    if (boxesOpen_ > 0) {
+    if (boxOpen()) {
         // The launcher's message is still open: the window goes once it is answered.
         closeWhenBoxAnswered_ = true;
         return;
@@ -150,24 +150,23 @@ void frmSplash::Timer1_Timer() {
 }
 
 void frmSplash::Form_KeyPress() {
-    if (unloaded_ || boxesOpen_ > 0) return;
+    if (unloaded_ || boxOpen()) return;
     unload();
     showIntro_();
 }
 
 void frmSplash::grebut1_Click() {
-    if (unloaded_ || boxesOpen_ > 0) return;
+    if (unloaded_ || boxOpen()) return;
     showIntro_();
     unload();
 }
 
 void frmSplash::grebut4_Click() {
-    if (unloaded_ || boxesOpen_ > 0) return;
-    ++boxesOpen_;
-    m_.msgresult = platform_.dialogs.message(
-        this, QStringLiteral("Press the green buttons to view each question's explanation"),
-        QStringLiteral("Explanations"), Icon::Information, Buttons::Ok);
-    --boxesOpen_;
+    if (unloaded_ || boxOpen()) return;
+    m_.msgresult = messageBox(platform_.dialogs,
+                              QStringLiteral("Press the green buttons to view each question's "
+                                             "explanation"),
+                              QStringLiteral("Explanations"), Icon::Information, Buttons::Ok);
     if (closeWhenBoxAnswered_) {
         closeWhenBoxAnswered_ = false;
         Timer1_Timer();

@@ -61,7 +61,6 @@ private:
     ui::Platform& platform_;
     std::function<void()> showIntro_;
     std::unique_ptr<ui::Timer> timer_;
-    int boxesOpen_ = 0;
     bool closeWhenBoxAnswered_ = false;
     bool unloaded_ = false;
 };

@@ -152,7 +152,7 @@ void Form2::buildQuestion() {
 }
 
 void Form2::buildButtons() {
-    struct Spec {
+    struct ButtonDesign {
         QPushButton** button;
         const char* name;
         const char* caption;
@@ -161,7 +161,7 @@ void Form2::buildButtons() {
         const char* tip;
         void (Form2::*handler)();
     };
-    const Spec specs[] = {
+    const ButtonDesign designs[] = {
         {&Nextquestion, "Nextquestion", "Next Question", 2040, 1215, "Press twice to continue",
          &Form2::Nextquestion_Click},
         {&pause, "pause", "Pause", 3480, 1215, "Press to Pause, press again to re-start",
@@ -174,7 +174,7 @@ void Form2::buildButtons() {
         {&Command2, "Command2", "Hide Time", 120, 855, "Hide or Display time",
          &Form2::Command2_Click},
     };
-    for (const Spec& s : specs) {
+    for (const ButtonDesign& s : designs) {
         QPushButton* b = makeButton(this, s.name, QString::fromLatin1(s.caption));
         place(b, s.left, 6120, s.width, 315);
         setFont(b, 8.25, false);
@@ -246,18 +246,13 @@ void Form2::setText(QWidget* w, const QString& text) {
 }
 
 int Form2::box(const QString& text, const QString& title, Icon icon, Buttons buttons) {
-    // While any box of this screen is open, its nested event loop still delivers ticks; they do
-    // nothing until the box is answered.
-    ++boxesOpen_;
-    const int answer = platform_.dialogs.message(this, text, title, icon, buttons);
-    --boxesOpen_;
-    return answer;
+    return messageBox(platform_.dialogs, text, title, icon, buttons);
 }
 
 // ---- the tick ----
 
 void Form2::Timer1_Timer() {
-    if (boxesOpen_ > 0) return;
+    if (boxOpen()) return;
     if (m_.running != 1)
         pauseLabelTick();
     else
@@ -385,7 +380,7 @@ void Form2::choice_Click(int k) {
 void Form2::clearChoices() { ui::clearGroup(choices); }
 
 void Form2::Nextquestion_Click() {
-    if (boxesOpen_ > 0) return;
+    if (boxOpen()) return;
     // A press that reaches the screen before its position's first tick (typed ahead of a new
     // question) is ignored: the question it would confirm is not recorded or loaded yet.
     if (m_.running == 1 && tickedPosition_ != m_.questnum) return;
@@ -418,7 +413,7 @@ void Form2::Nextquestion_Click() {
 // ---- the screen's other buttons ----
 
 void Form2::pause_Click() {
-    if (boxesOpen_ > 0) return;
+    if (boxOpen()) return;
     m_.running = 0;
     setBackColor(pause, color::lightYellow);
     m_.pausestart = reading();
@@ -446,7 +441,7 @@ void Form2::Command2_Click() {
 }
 
 void Form2::Command1_Click() {
-    if (boxesOpen_ > 0) return;
+    if (boxOpen()) return;
     const int answer = box(QStringLiteral("Are you sure you want to end the test section?"),
                            QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo);
     if (answer != kYes) return;
@@ -454,7 +449,7 @@ void Form2::Command1_Click() {
 }
 
 void Form2::quit_Click() {
-    if (boxesOpen_ > 0) return;
+    if (boxOpen()) return;
     const int answer = box(QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?"),
                            Icon::Question, Buttons::YesNo);
     if (answer != kYes) return;

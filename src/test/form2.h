@@ -70,8 +70,6 @@ public:
     QPushButton* Command2 = nullptr;
     QTextEdit* Text2 = nullptr;
 
-    int boxesOpen() const { return boxesOpen_; }
-
 protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent* e) override;
@@ -100,7 +98,6 @@ private:
     const bank::Bank& bank_;
     std::unique_ptr<ui::Timer> timer_;
     std::function<void()> showAnswerPage_;
-    int boxesOpen_ = 0;
     bool bankLoaded_ = false;
     bool literalTick_ = false;
     bool haveReading_ = false;

@@ -263,6 +263,14 @@ QString Form::textOf(const QWidget* w) {
     return w->windowTitle();
 }
 
+int Form::messageBox(Dialogs& dialogs, const QString& text, const QString& title, Icon icon,
+                     Buttons buttons) {
+    ++boxesOpen_;
+    const int answer = dialogs.message(this, text, title, icon, buttons);
+    --boxesOpen_;
+    return answer;
+}
+
 void Form::setVisibleIfChanged(QWidget* w, bool visible) {
     if (w->isHidden() == !visible) return;
     w->setVisible(visible);

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "platform.h"
+
 class QAbstractButton;
 class QButtonGroup;
 
@@ -67,8 +69,15 @@ public:
 
     void setVisibleIfChanged(QWidget* w, bool visible);
 
+    // True while a message box of this window is open.
+    bool boxOpen() const { return boxesOpen_ > 0; }
+
 protected:
     virtual void Form_Load() {}
+    // A modal message box of this window. Its nested event loop still delivers timer ticks and
+    // clicks to the window; handlers check boxOpen() to stand aside until it is answered.
+    int messageBox(Dialogs& dialogs, const QString& text, const QString& title, Icon icon,
+                   Buttons buttons);
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -99,6 +108,7 @@ private:
     double fixedScale_ = 0; // 0: fit the layout to the window
     QPoint origin_;
     QSize scaledFor_;
+    int boxesOpen_ = 0;
     bool loaded_ = false;
     bool loading_ = false;
 };

@@ -510,7 +510,7 @@ private:
         if (screen_ == Screen::Ended) return out;
         expect(intro.isVisible() == (screen_ == Screen::Intro), "introduction screen shown or not");
         expect((f2 && f2->isVisible()) == (screen_ == Screen::Section), "test screen shown or not");
-        expect(!f2 || f2->boxesOpen() == 0, "a box of the test screen left open");
+        expect(!f2 || !f2->boxOpen(), "a box of the test screen left open");
         expect((f3 && f3->isVisible()) == (screen_ == Screen::Answers || screen_ == Screen::Print),
                "answer page shown or not");
         expect((f4 && f4->isVisible()) == (screen_ == Screen::Print), "print screen shown or not");
