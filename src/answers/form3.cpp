@@ -346,21 +346,10 @@ void Form3::Command1_Click() {
         if (box(offer->question, QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo) == kYes)
             openPage(offer->page);
     }
-    endRequested_ = true;
-    close();
-    platform_.end.quit();
+    endProgram(platform_.end);
 }
 
-void Form3::closeEvent(QCloseEvent* e) {
-    // Closing the window is Quit, with its question; the program's own end closes it quietly.
-    if (isHidden() || endRequested_) {
-        e->accept();
-        return;
-    }
-    e->ignore();
-    Command1_Click();
-    if (endRequested_) e->accept(); // Yes: this close is the one Quit asks for
-}
+void Form3::closeEvent(QCloseEvent* e) { closeAsQuit(e, [this] { Command1_Click(); }); }
 
 void Form3::Command3_Click() {
     const saved::SaveResult r =

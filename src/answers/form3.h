@@ -101,7 +101,6 @@ private:
     const bank::Bank& bank_;
     std::function<void()> showPrintScreen_;
     saved::WriteBytes writeBytes_ = saved::writeWhole;
-    bool endRequested_ = false;
 };
 
 } // namespace answers

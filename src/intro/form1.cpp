@@ -175,9 +175,8 @@ void Form1::showEvent(QShowEvent* e) {
 void Form1::closeEvent(QCloseEvent* e) {
     // Closing the introduction screen ends the program.
     e->accept();
-    if (ending_ || isHidden()) return;
-    ending_ = true;
-    platform_.end.quit();
+    if (ending() || isHidden()) return;
+    endProgram(platform_.end);
 }
 
 // ---- texts ----

@@ -88,7 +88,6 @@ private:
     std::function<QString()> readSavedTest_;
     std::function<void()> showAnswerPage_;
     bool firstShowDone_ = false;
-    bool ending_ = false;
 };
 
 } // namespace intro

@@ -226,15 +226,7 @@ void Form2::Form_Load() {
     Timer1->start();
 }
 
-void Form2::closeEvent(QCloseEvent* e) {
-    // Closing the window is Quit, with its question; the program's own end closes it quietly.
-    if (isHidden() || endRequested_) {
-        e->accept();
-        return;
-    }
-    e->ignore();
-    quit_Click();
-}
+void Form2::closeEvent(QCloseEvent* e) { closeAsQuit(e, [this] { quit_Click(); }); }
 
 double Form2::reading() { return platform_.clock.secondsSinceMidnight(); }
 
@@ -464,9 +456,8 @@ void Form2::quit_Click() {
                     .arg(exam),
                 QStringLiteral("Online Prep Course"), Icon::Information, Buttons::Ok);
     }
-    endRequested_ = true;
     Timer1->stop();
-    platform_.end.quit();
+    endProgram(platform_.end);
 }
 
 void Form2::helpbutt_Click() {

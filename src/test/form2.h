@@ -102,7 +102,6 @@ private:
     bool literalTick_ = false;
     bool haveReading_ = false;
     double lastReading_ = 0;
-    bool endRequested_ = false;
     int tickedPosition_ = 0; // the position the last running tick put on screen
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,8 +116,10 @@ void Form::applyGeometry(QWidget* w, const Control& c) {
         // The style's mark does not grow with the window by itself: scale it with the layout,
         // never past the control.
         const int mark = std::max(8, std::min(qRound(13 * scale_), std::min(r - x, b - y) - 2));
-        option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
-                                  .arg(mark));
+        const QString sheet =
+            QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(mark);
+        // A new style sheet re-polishes the control: only when the mark's size changes.
+        if (option->styleSheet() != sheet) option->setStyleSheet(sheet);
     }
 }
 
@@ -269,6 +272,22 @@ int Form::messageBox(Dialogs& dialogs, const QString& text, const QString& title
     const int answer = dialogs.message(this, text, title, icon, buttons);
     --boxesOpen_;
     return answer;
+}
+
+void Form::endProgram(ProgramEnd& end) {
+    ending_ = true;
+    close();
+    end.quit();
+}
+
+void Form::closeAsQuit(QCloseEvent* e, const std::function<void()>& quit) {
+    if (isHidden() || ending_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    quit();
+    if (ending_) e->accept(); // Yes: this close is the one Quit asked for
 }
 
 void Form::setVisibleIfChanged(QWidget* w, bool visible) {

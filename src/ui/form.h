@@ -7,11 +7,13 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "platform.h"
 
 class QAbstractButton;
 class QButtonGroup;
+class QCloseEvent;
 
 namespace ui {
 
@@ -78,6 +80,12 @@ protected:
     // clicks to the window; handlers check boxOpen() to stand aside until it is answered.
     int messageBox(Dialogs& dialogs, const QString& text, const QString& title, Icon icon,
                    Buttons buttons);
+    // Closes this window and ends the program; from then on every close of it is quiet.
+    void endProgram(ProgramEnd& end);
+    bool ending() const { return ending_; }
+    // A close from the title bar is the window's Quit, with its question; a hidden window and
+    // the program's own end close quietly.
+    void closeAsQuit(QCloseEvent* e, const std::function<void()>& quit);
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -109,6 +117,7 @@ private:
     QPoint origin_;
     QSize scaledFor_;
     int boxesOpen_ = 0;
+    bool ending_ = false;
     bool loaded_ = false;
     bool loading_ = false;
 };
