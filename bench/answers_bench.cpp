@@ -8,7 +8,7 @@
 #include "answers/form3.h"
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
-#include "saved/saved_test.h"
+#include "saved/saved_file_format.h"
 #include "ui/fake_platform.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "bank/bank.h"
 #include "state/catalogue.h"
-#include "test/form2.h"
+#include "section/form2.h"
 #include "ui/fake_platform.h"
 #include "ui/real_platform.h"
 
@@ -33,7 +33,7 @@ void runTicks(benchmark::State& state, bool literal) {
     ui::Platform platform = fake.platform();
     state::Module1 m;
     configure(m, 28800);
-    test::Form2 form(m, platform, bank::builtInBank());
+    section::Form2 form(m, platform, bank::builtInBank());
     form.setLiteralTick(literal);
     form.resize(1920, 1080);
     form.show();
@@ -58,7 +58,7 @@ int runSectionChild(int argc, char** argv) {
     ui::Platform platform = real.platform();
     static state::Module1 m;
     configure(m, 19200);
-    test::Form2 form(m, platform, bank::builtInBank());
+    section::Form2 form(m, platform, bank::builtInBank());
     form.resize(1280, 720);
     form.show();
     // exit(), not quit(): quitting asks the windows to close, and the test screen answers a

@@ -6,7 +6,7 @@
 #include "commands.h"
 #include "explanations.h"
 #include "print/print_paths.h"
-#include "saved/saved_test.h"
+#include "saved/saved_file_format.h"
 #include "ui/colors.h"
 #include "wrap_button.h"
 

@@ -12,7 +12,7 @@
 
 #include "answer_help.h"
 #include "bank/bank.h"
-#include "saved/saved_test.h"
+#include "saved/saved_file_format.h"
 #include "scoring.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"

@@ -1,10 +1,10 @@
 #include "program.h"
 
-#include "test/form2.h"
+#include "section/form2.h"
 
 #include "answers/form3.h"
 #include "print/form4.h"
-#include "saved/saved_test.h"
+#include "saved/saved_file_format.h"
 
 namespace intro {
 
@@ -22,7 +22,7 @@ void Program::start() { form1_.ensureLoaded(); }
 
 void Program::showTestScreen() {
     if (!form2_) {
-        form2_ = std::make_unique<test::Form2>(m_, platform_, bank_());
+        form2_ = std::make_unique<section::Form2>(m_, platform_, bank_());
         form2_->setShowAnswerPage([this] { showAnswerPage(); });
     }
     form2_->showMaximizedForm();

@@ -13,7 +13,7 @@
 #include "state/shared_state.h"
 #include "ui/platform.h"
 
-namespace test {
+namespace section {
 class Form2;
 }
 namespace answers {
@@ -36,7 +36,7 @@ public:
     void start(); // loads the introduction screen, which loads the splash window
 
     Form1& introScreen() { return form1_; }
-    test::Form2* testScreen() const { return form2_.get(); } // null until Press to Start
+    section::Form2* testScreen() const { return form2_.get(); } // null until Press to Start
     ui::Form* answerPage() const;                            // null until first shown
     ui::Form* printScreen() const;                           // null until first shown
 
@@ -50,7 +50,7 @@ private:
     ui::Platform& platform_;
     BankSource bank_;
     Form1 form1_;
-    std::unique_ptr<test::Form2> form2_;
+    std::unique_ptr<section::Form2> form2_;
     std::unique_ptr<answers::Form3> form3_;
     std::unique_ptr<print::Form4> form4_;
 };

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "saved_test.h"
+#include "saved_file_format.h"
 
 namespace saved {
 

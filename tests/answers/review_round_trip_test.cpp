@@ -6,9 +6,9 @@
 #include "answers/form3.h"
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
-#include "saved/saved_test.h"
+#include "saved/saved_file_format.h"
 #include "state/catalogue.h"
-#include "test/form2.h"
+#include "section/form2.h"
 #include "ui/fake_platform.h"
 
 namespace {
@@ -25,7 +25,7 @@ class LiveSection : public ::testing::Test {
 protected:
     void SetUp() override {
         introduce(m);
-        form2 = std::make_unique<test::Form2>(m, platform, bank::builtInBank());
+        form2 = std::make_unique<section::Form2>(m, platform, bank::builtInBank());
         form3 = std::make_unique<answers::Form3>(m, platform, bank::builtInBank());
         // As main wires them: the section's end opens the answer page.
         form2->setShowAnswerPage([this] { form3->showMaximizedForm(); });
@@ -82,7 +82,7 @@ protected:
     ui::FakePlatform fake;
     ui::Platform platform = fake.platform();
     state::Module1 m;
-    std::unique_ptr<test::Form2> form2;
+    std::unique_ptr<section::Form2> form2;
     std::unique_ptr<answers::Form3> form3;
     QByteArray saved;
 };

@@ -3,7 +3,7 @@
 #include "answers/form3.h"
 #include "bank/bank.h"
 #include "state/catalogue.h"
-#include "test/confirmation.h"
+#include "section/confirmation.h"
 
 namespace fixture {
 
@@ -24,8 +24,8 @@ void confirm(state::Module1& m, bool right, int seconds) {
     const int key = m.qanswer[id];
     m.useranswer.set(q, right ? key : key % 5 + 1);
     m.elapsed = m.elapsed + seconds;
-    test::recordConfirmation(m);
-    test::chooseBlock(m);
+    section::recordConfirmation(m);
+    section::chooseBlock(m);
 }
 
 int secondsFor(int position) { return position % 7 == 3 ? 310 : 30 + 7 * (position % 9); }

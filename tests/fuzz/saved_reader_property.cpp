@@ -3,7 +3,7 @@
 #include <array>
 
 #include "bank/bank.h"
-#include "saved/saved_test.h"
+#include "saved/saved_file_format.h"
 #include "state/shared_state.h"
 
 namespace fuzz {

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "saved/saved_test.h"
+#include "saved/saved_file_format.h"
 #include "saved_reader_property.h"
 #include "state/shared_state.h"
 

@@ -10,7 +10,7 @@
 #include "bank/bank.h"
 #include "intro/frm_splash.h"
 #include "intro/program.h"
-#include "test/form2.h"
+#include "section/form2.h"
 #include "ui/fake_platform.h"
 
 namespace {
@@ -30,7 +30,7 @@ struct ProgramRun {
     }
     // Chooses a choice on the current question and confirms it after `seconds`.
     void answer(int choice, double seconds) {
-        test::Form2* f = program->testScreen();
+        section::Form2* f = program->testScreen();
         ticks(2);
         fake.clock.advance(seconds);
         ticks(1);
@@ -73,7 +73,7 @@ TEST(RealStartUp, SectionRunsFromTheSplashToItsEnd) {
     run.fake.timers.front()->fire(); // the splash window's 5.5 s
     ASSERT_TRUE(run.program->introScreen().isVisible());
     QTest::mouseClick(run.program->introScreen().Command4, Qt::LeftButton);
-    test::Form2* form2 = run.program->testScreen();
+    section::Form2* form2 = run.program->testScreen();
     ASSERT_NE(form2, nullptr);
     EXPECT_TRUE(form2->isVisible());
     EXPECT_FALSE(run.program->introScreen().isVisible());

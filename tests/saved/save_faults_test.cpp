@@ -14,7 +14,7 @@
 #include "answers/form3.h"
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
-#include "saved/saved_test.h"
+#include "saved/saved_file_format.h"
 #include "ui/fake_platform.h"
 
 namespace {
@@ -166,7 +166,7 @@ TEST_F(SaveFaults, DiskFull) {
     SmallDisk disk(at("disk"));
     if (!disk.mounted())
         GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << disk.error().toStdString()
-                     << "); saved_test simulates a full disk with a file-size limit instead";
+                     << "); saved_file_format_test simulates a full disk with a file-size limit instead";
     const QString path = at("disk/data/savetestkelvra.dat");
     ASSERT_TRUE(QDir().mkpath(at("disk/data")));
     ASSERT_TRUE(writeFile(path, earlierTest()));

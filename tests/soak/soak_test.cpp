@@ -19,10 +19,10 @@
 #include "intro/frm_splash.h"
 #include "intro/program.h"
 #include "print/form4.h"
-#include "saved/saved_test.h"
+#include "saved/saved_file_format.h"
 #include "section_invariants.h"
 #include "state/catalogue.h"
-#include "test/form2.h"
+#include "section/form2.h"
 #include "ui/fake_platform.h"
 
 namespace {
@@ -267,10 +267,10 @@ private:
 
     // ---- the test screen ----
 
-    test::Form2* screen2() const { return program_->testScreen(); }
+    section::Form2* screen2() const { return program_->testScreen(); }
 
     QString sectionEvent() {
-        test::Form2* f = screen2();
+        section::Form2* f = screen2();
         QString event;
         switch (rng_.weighted({15, 22, 6, 12, 1.5, 1.5, 1.5, 0.5, 0.4, 0.2})) {
         case 0: {
@@ -503,7 +503,7 @@ private:
             if (!holds) out << QString::fromLatin1(what);
         };
         const intro::Form1& intro = program_->introScreen();
-        const test::Form2* f2 = screen2();
+        const section::Form2* f2 = screen2();
         const answers::Form3* f3 = page();
         const auto* f4 = qobject_cast<const print::Form4*>(program_->printScreen());
         expect((fake_->end.calls == 1) == (screen_ == Screen::Ended), "the program ended or not");

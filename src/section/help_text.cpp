@@ -3,7 +3,7 @@
 #include "state/text_items.h"
 #include <vector>
 
-namespace test {
+namespace section {
 
 namespace {
 
@@ -140,4 +140,4 @@ QString greHelpText(const QString& nl) {
     return join(items, nl);
 }
 
-} // namespace test
+} // namespace section

@@ -6,7 +6,7 @@
 
 #include "state/catalogue.h"
 #include "support/fixture_bank.h"
-#include "test/form2.h"
+#include "section/form2.h"
 #include "ui/fake_platform.h"
 
 class Form2Test : public testing::Test {
@@ -31,7 +31,7 @@ protected:
         const ui::Platform f = fake.platform();
         platform.reset(new ui::Platform{clockService(), f.dialogs, f.screen, f.end, f.launcher,
                                         f.printer, f.paths, f.makeTimer});
-        form = std::make_unique<test::Form2>(m, *platform, bank);
+        form = std::make_unique<section::Form2>(m, *platform, bank);
         form->setShowAnswerPage([this] { ++answerPageShown; });
         form->resize(1280, 960);
         m.running = 1;
@@ -61,6 +61,6 @@ protected:
     std::unique_ptr<ui::Platform> platform;
     bank::Bank bank = fixture::bankOf41();
     state::Module1 m;
-    std::unique_ptr<test::Form2> form;
+    std::unique_ptr<section::Form2> form;
     int answerPageShown = 0;
 };

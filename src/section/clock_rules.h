@@ -5,7 +5,7 @@
 
 #include "state/shared_state.h"
 
-namespace test {
+namespace section {
 
 // First running tick: the section clock starts at this reading.
 void startClock(state::Module1& m, double reading);
@@ -26,4 +26,4 @@ QString updatePace(state::Module1& m);
 // The pause label's caption for two readings taken one after the other.
 QString pauseFlashCaption(double t1, double t2);
 
-} // namespace test
+} // namespace section

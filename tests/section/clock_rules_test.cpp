@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "state/catalogue.h"
-#include "test/clock_rules.h"
+#include "section/clock_rules.h"
 
-using namespace test;
+using namespace section;
 
 TEST(TimeLeftCaption, MinutesOnlyUntilTheLastFiveThenBlinking) {
     const struct {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "state/catalogue.h"
-#include "test/confirmation.h"
+#include "section/confirmation.h"
 
-using namespace test;
+using namespace section;
 
 namespace {
 state::Module1 verbalSection() {

@@ -8,7 +8,7 @@
 
 #include "state/shared_state.h"
 
-namespace test {
+namespace section {
 
 struct Placement {
     std::optional<int> left, top, width, height;
@@ -34,4 +34,4 @@ int passageGroup(int testtype, int position);
 
 LayoutPlan planLayout(const state::Module1& m);
 
-} // namespace test
+} // namespace section

@@ -4,7 +4,7 @@
 
 #include "state/shared_state.h"
 
-namespace test {
+namespace section {
 
 // Steps of a confirmation, in order, for the position on screen. Returns true when the answer
 // was right.
@@ -15,4 +15,4 @@ bool sectionFinished(const state::Module1& m);
 int blockOffsetFor(double ability, int numquestions, bool fourBands);
 void chooseBlock(state::Module1& m);
 
-} // namespace test
+} // namespace section

@@ -8,7 +8,7 @@
 
 #include "bank/bank.h"
 #include "record_dump.h"
-#include "saved/saved_test.h"
+#include "saved/saved_file_format.h"
 #include "state/catalogue.h"
 
 namespace {

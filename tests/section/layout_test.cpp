@@ -2,9 +2,9 @@
 
 #include <QRect>
 
-#include "test/layout.h"
+#include "section/layout.h"
 
-using namespace test;
+using namespace section;
 
 namespace {
 state::Module1 at(int type, int width, int position, int testnumber = 2) {

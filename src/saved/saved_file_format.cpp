@@ -1,4 +1,4 @@
-#include "saved_test.h"
+#include "saved_file_format.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -3,10 +3,10 @@
 
 #include <QString>
 
-namespace test {
+namespace section {
 
 // Items joined by `newline`; where two breaks stand before a heading, two newlines are used.
 QString gmatHelpText(const QString& newline);
 QString greHelpText(const QString& newline);
 
-} // namespace test
+} // namespace section

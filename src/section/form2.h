@@ -17,7 +17,7 @@
 #include "ui/form.h"
 #include "ui/platform.h"
 
-namespace test {
+namespace section {
 
 struct LayoutPlan;
 
@@ -105,4 +105,4 @@ private:
     int tickedPosition_ = 0; // the position the last running tick put on screen
 };
 
-} // namespace test
+} // namespace section

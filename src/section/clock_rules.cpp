@@ -4,7 +4,7 @@
 
 #include "state/number_text.h"
 
-namespace test {
+namespace section {
 
 using state::floorToInt;
 using state::signedText;
@@ -57,4 +57,4 @@ QString pauseFlashCaption(double t1, double t2) {
     return t2 / 2 != std::floor(t1 / 2) ? QStringLiteral("test is paused") : QStringLiteral(" ");
 }
 
-} // namespace test
+} // namespace section

@@ -5,7 +5,7 @@
 
 #include "state/number_text.h"
 
-namespace test {
+namespace section {
 
 bool recordConfirmation(state::Module1& m) {
     m.nextpresses = 0;
@@ -50,4 +50,4 @@ void chooseBlock(state::Module1& m) {
     m.blockoffset = blockOffsetFor(m.ability, m.numquestions, m.freequant == 1);
 }
 
-} // namespace test
+} // namespace section

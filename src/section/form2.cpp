@@ -10,7 +10,7 @@
 #include "state/number_text.h"
 #include "ui/colors.h"
 
-namespace test {
+namespace section {
 
 using namespace ui;
 using state::signedText;
@@ -482,4 +482,4 @@ void Form2::helpbutt_Click() {
     }
 }
 
-} // namespace test
+} // namespace section

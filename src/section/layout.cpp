@@ -1,6 +1,6 @@
 #include "layout.h"
 
-namespace test {
+namespace section {
 
 namespace {
 
@@ -139,4 +139,4 @@ LayoutPlan planLayout(const state::Module1& m) {
     return plan;
 }
 
-} // namespace test
+} // namespace section
