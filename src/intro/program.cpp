@@ -24,6 +24,7 @@ void Program::showTestScreen() {
     if (!form2_) {
         form2_ = std::make_unique<section::Form2>(m_, platform_, bank_());
         form2_->setShowAnswerPage([this] { showAnswerPage(); });
+        form2_->setSectionLog(&log_);
     }
     form2_->showMaximizedForm();
 }

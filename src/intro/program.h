@@ -10,6 +10,7 @@
 #include "bank/bank.h"
 #include "form1.h"
 #include "state/catalogue.h"
+#include "state/section_log.h"
 #include "state/shared_state.h"
 #include "ui/platform.h"
 
@@ -39,6 +40,7 @@ public:
     section::Form2* testScreen() const { return form2_.get(); } // null until Press to Start
     ui::Form* answerPage() const;                            // null until first shown
     ui::Form* printScreen() const;                           // null until first shown
+    const state::SectionLog& sectionLog() const { return log_; }
 
 private:
     void showTestScreen();
@@ -47,6 +49,7 @@ private:
     QString readSavedTest();
 
     state::Module1& m_;
+    state::SectionLog log_; // the live section's interruptions, beside the shared record
     ui::Platform& platform_;
     BankSource bank_;
     Form1 form1_;

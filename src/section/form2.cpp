@@ -223,6 +223,7 @@ void Form2::Form_Load() {
         setBold(Questiontext, false);
         setBold(questiontext2, false);
     }
+    log_->startRecording();
     Timer1->start();
 }
 
@@ -292,6 +293,7 @@ void Form2::expire() {
 
 void Form2::endSection() {
     m_.running = 0;
+    log_->closeAll(reading());
     hide();
     if (showAnswerPage_) showAnswerPage_();
 }
@@ -394,6 +396,7 @@ void Form2::Nextquestion_Click() {
     setBackColor(Nextquestion, color::grey);
     if (sectionFinished(m_)) {
         m_.running = 0;
+        log_->closeAll(reading());
         box(QStringLiteral("You have finished all questions"), QStringLiteral("End of Test"),
             Icon::Information, Buttons::Ok);
         hide();
@@ -409,9 +412,11 @@ void Form2::pause_Click() {
     m_.running = 0;
     setBackColor(pause, color::lightYellow);
     m_.pausestart = reading();
+    log_->open(state::Interruption::Pause, m_.questnum, m_.elapsed, m_.pausestart);
     box(QStringLiteral("Test is now paused, press OK to continue. (NOTE: this feature is not "
                        "available test day.)"),
         QStringLiteral("Pause"), Icon::Information, Buttons::Ok);
+    log_->close(state::Interruption::Pause, reading());
     m_.running = 1;
     setBackColor(pause, color::grey);
     // Before the first tick there is no clock yet to shift.
@@ -421,11 +426,13 @@ void Form2::pause_Click() {
 void Form2::Command2_Click() {
     m_.timehidden = m_.timehidden + 1;
     if (m_.timehidden == 1) {
+        log_->open(state::Interruption::HiddenClock, m_.questnum, m_.elapsed, reading());
         TIMELEFT->hide();
         pace->hide();
         setText(Command2, QStringLiteral("show time"));
     } else {
         m_.timehidden = 0;
+        log_->close(state::Interruption::HiddenClock, reading());
         TIMELEFT->show();
         pace->show();
         setText(Command2, QStringLiteral("hide time"));
@@ -437,6 +444,7 @@ void Form2::Command1_Click() {
     const int answer = box(QStringLiteral("Are you sure you want to end the test section?"),
                            QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo);
     if (answer != kYes) return;
+    log_->endEarly(m_.questnum, m_.elapsed);
     endSection();
 }
 
@@ -464,6 +472,7 @@ void Form2::helpbutt_Click() {
     if (m_.running == 1) {
         setBackColor(helpbutt, color::lightYellow);
         m_.pausestart = reading();
+        log_->open(state::Interruption::Help, m_.questnum, m_.elapsed, m_.pausestart);
         Text2->show();
         m_.running = 0;
         m_.newline = state::kCrLf + state::kCrLf;
@@ -473,6 +482,7 @@ void Form2::helpbutt_Click() {
         pauseflash->show();
     } else {
         m_.running = 1;
+        log_->close(state::Interruption::Help, reading());
         setBackColor(helpbutt, color::grey);
         if (m_.starttime != 0) pauseShift(m_, reading());
         Text2->hide();

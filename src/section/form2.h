@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "bank/bank.h"
+#include "state/section_log.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -33,6 +34,10 @@ public:
     // Every tick sets every text again and reloads the bank, as a literal reading of the rules
     // would; only the benchmark's baseline uses it.
     void setLiteralTick(bool on) { literalTick_ = on; }
+    // Where the section's pauses, help, hidden clock and early end are logged (one the screen
+    // keeps for itself until told otherwise).
+    void setSectionLog(state::SectionLog* log) { log_ = log ? log : &ownLog_; }
+    const state::SectionLog& sectionLog() const { return *log_; }
 
     // Handlers.
     void Timer1_Timer();
@@ -98,6 +103,8 @@ private:
     const bank::Bank& bank_;
     std::unique_ptr<ui::Timer> timer_;
     std::function<void()> showAnswerPage_;
+    state::SectionLog ownLog_;
+    state::SectionLog* log_ = &ownLog_;
     bool bankLoaded_ = false;
     bool literalTick_ = false;
     bool haveReading_ = false;

@@ -191,3 +191,41 @@ TEST_F(Form2Test, FreeTestsSayGoodbyeBeforeEnding) {
     EXPECT_EQ(m.msgresult.num(), kOk);
     EXPECT_EQ(fake.end.calls, 1);
 }
+
+// The buttons that interrupt a section log what they did, where and for how long; the tick
+// writes nothing there.
+TEST_F(Form2Test, TheSectionLogRecordsPausesHelpHiddenClockAndAnEarlyEnd) {
+    using state::Interruption;
+    tick();
+    run(100);
+    EXPECT_TRUE(form->sectionLog().recorded());
+    fake.dialogs.expect(QStringLiteral("Test is now paused"), kOk);
+    fake.dialogs.whileOpen = [this] { fake.clock.advance(240); };
+    form->pause->click();
+    fake.dialogs.whileOpen = nullptr;
+    run(20);
+    confirm(1);
+    form->helpbutt->click();
+    fake.clock.advance(45);
+    form->helpbutt->click();
+    run(5);
+    form->Command2->click(); // hide the clock until the section ends
+    run(60);
+    fake.dialogs.expect(QStringLiteral("Are you sure you want to end the test section?"), kYes);
+    form->Command1->click();
+
+    const state::SectionLog& log = form->sectionLog();
+    ASSERT_EQ(log.spans().size(), 3u);
+    EXPECT_EQ(log.spans()[0].kind, Interruption::Pause);
+    EXPECT_EQ(log.spans()[0].position, 1);
+    EXPECT_NEAR(log.spans()[0].at, 100, 0.01);
+    EXPECT_NEAR(log.spans()[0].seconds, 240, 0.01);
+    EXPECT_EQ(log.spans()[1].kind, Interruption::Help);
+    EXPECT_EQ(log.spans()[1].position, 2);
+    EXPECT_NEAR(log.spans()[1].seconds, 45, 0.01);
+    EXPECT_EQ(log.spans()[2].kind, Interruption::HiddenClock);
+    EXPECT_NEAR(log.spans()[2].seconds, 60, 0.01); // closed by the section's end
+    ASSERT_TRUE(log.earlyEnd());
+    EXPECT_EQ(log.earlyEnd()->position, 2);
+    EXPECT_NEAR(log.earlyEnd()->at, 185, 0.01);
+}
