@@ -25,11 +25,14 @@ bool recordConfirmation(state::Module1& m) {
     m.pacefactor.set(q, factor);
 
     const bool right = m.qanswer[m.qdisplayed[q]].num() == m.useranswer[q].num();
-    const int reached = q + 1;
-    m.questnum = reached;
-    const double weight = m.catweight[reached];
-    m.ability = right ? m.ability + weight : m.ability - weight;
+    m.ability = movedAbility(m, m.ability, q, right);
+    m.questnum = q + 1;
     return right;
+}
+
+double movedAbility(const state::Module1& m, double ability, int position, bool right) {
+    const double weight = m.catweight[position + 1];
+    return right ? ability + weight : ability - weight;
 }
 
 bool sectionFinished(const state::Module1& m) { return m.questnum > m.numquestions; }

@@ -9,6 +9,9 @@ namespace section {
 // Steps of a confirmation, in order, for the position on screen. Returns true when the answer
 // was right.
 bool recordConfirmation(state::Module1& m);
+// The ability once the answer at `position` is confirmed: moved up or down by the weight of the
+// position reached.
+double movedAbility(const state::Module1& m, double ability, int position, bool right);
 // True once the last position is confirmed.
 bool sectionFinished(const state::Module1& m);
 // The block offset the current ability selects (three bands, or four for the free test).
