@@ -1,5 +1,5 @@
 # Every target does its own set-up: missing Debian packages are installed, the build is configured.
-.PHONY: deps configure build run test bench test-asan fuzz format clean install
+.PHONY: deps configure build run test bench test-asan fuzz format clean install package
 
 deps:
 	@sh scripts/install-deps.sh
@@ -19,6 +19,11 @@ test: build
 # PREFIX=~/.local installs for the current user only; the default prefix is /usr/local.
 install: build
 	@cmake --install build/default $(if $(PREFIX),--prefix $(PREFIX))
+
+# The Debian package, in build/default/deb/.
+package: build
+	@cpack --config build/default/CPackConfig.cmake
+	@ls build/default/deb/*.deb
 
 bench: build
 	@sh bench/run.sh build/default

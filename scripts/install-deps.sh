@@ -3,6 +3,8 @@
 # "install-deps.sh fuzz" adds clang and its libFuzzer runtime for the fuzzing build.
 set -e
 PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 xvfb xauth"
+# Packaging and its checks: dpkg-shlibdeps computes the package's dependencies.
+PACKAGES="$PACKAGES dpkg-dev file lintian desktop-file-utils appstream"
 [ "${1:-}" = fuzz ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do

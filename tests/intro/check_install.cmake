@@ -1,6 +1,6 @@
 # Installs the build into a fresh folder and checks that a Linux desktop finds the program there:
 # the program, a menu entry that starts it by its installed path, and icons of the sizes named.
-# Run with -DBUILD=<build folder> -DPREFIX=<scratch folder>.
+# Run with -DBUILD=<build folder> -DPREFIX=<scratch folder> -DAPP_ID=<desktop id>.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -12,7 +12,7 @@ if(NOT EXISTS "${PREFIX}/bin/verbalcat" OR IS_DIRECTORY "${PREFIX}/bin/verbalcat
   message(FATAL_ERROR "the program is not installed")
 endif()
 
-set(entry_file "${PREFIX}/share/applications/verbalcat.desktop")
+set(entry_file "${PREFIX}/share/applications/${APP_ID}.desktop")
 if(NOT EXISTS "${entry_file}")
   message(FATAL_ERROR "the menu entry is not installed")
 endif()
