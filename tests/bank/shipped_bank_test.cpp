@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <limits>
 #include <map>
 
 #include "bank/bank.h"
@@ -71,6 +72,41 @@ TEST_F(ShippedBank, KeysAreBalancedWithinEachBlock) {
             EXPECT_GE(share, 0.15) << "block " << block << " key " << letter;
             EXPECT_LE(share, 0.25) << "block " << block << " key " << letter;
         }
+}
+
+// A candidate must not be able to beat the section by picking the longest (or shortest) choice,
+// or by favouring a letter: within each kind, the key is a longest choice in at most a quarter of
+// the questions, a shortest choice in at most a quarter, and every letter holds 12-28 % of keys.
+TEST_F(ShippedBank, NoKindLetsTheLengthOrTheLetterGiveTheKeyAway) {
+    struct Spread {
+        int questions = 0, longest = 0, shortest = 0;
+        std::map<int, int> letters;
+    };
+    std::map<Kind, Spread> kinds;
+    for (const Record& r : b.records) {
+        Spread& s = kinds[r.kind];
+        ++s.questions;
+        ++s.letters[r.answer];
+        const qsizetype key = r.choices[r.answer - 1].size();
+        qsizetype longest = 0, shortest = std::numeric_limits<qsizetype>::max();
+        for (const QString& c : r.choices) {
+            longest = std::max(longest, c.size());
+            shortest = std::min(shortest, c.size());
+        }
+        s.longest += key == longest;
+        s.shortest += key == shortest;
+    }
+    ASSERT_EQ(kinds.size(), 3u);
+    for (const auto& [kind, s] : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_LE(s.longest, 0.25 * s.questions) << "keys that are a longest choice";
+        EXPECT_LE(s.shortest, 0.25 * s.questions) << "keys that are a shortest choice";
+        for (int letter = 1; letter <= 5; ++letter) {
+            const int n = s.letters.count(letter) ? s.letters.at(letter) : 0;
+            EXPECT_GE(n, 0.12 * s.questions) << "key " << letter;
+            EXPECT_LE(n, 0.28 * s.questions) << "key " << letter;
+        }
+    }
 }
 
 TEST_F(ShippedBank, EveryRecordIsItsOwnQuestion) {
