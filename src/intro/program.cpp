@@ -4,13 +4,18 @@
 
 #include "answers/form3.h"
 #include "print/form4.h"
+#include "report/finished_section.h"
+#include "report/packet_output.h"
+#include "report/study_report.h"
 #include "saved/saved_file_format.h"
 
 namespace intro {
 
 Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank,
                  state::BuildConfig config)
-    : m_(m), platform_(platform), bank_(std::move(bank)), form1_(m, platform, config) {
+    : m_(m), platform_(platform), bank_(std::move(bank)), form1_(m, platform, config),
+      systemOutput_(std::make_unique<report::SystemPacketOutput>()),
+      packetOutput_(systemOutput_.get()) {
     form1_.setShowTestScreen([this] { showTestScreen(); });
     form1_.setReadSavedTest([this] { return readSavedTest(); });
     form1_.setShowAnswerPage([this] { showAnswerPage(); });
@@ -34,10 +39,27 @@ ui::Form* Program::printScreen() const { return form4_.get(); }
 
 void Program::showAnswerPage() {
     if (!form3_) {
+        if (log_.recorded()) finishedAt_ = QDateTime::currentDateTime();
         form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
         form3_->setShowPrintScreen([this] { showPrintScreen(); });
+        form3_->setShowStudyReport([this] { showStudyReport(); });
     }
     form3_->showMaximizedForm();
+}
+
+// Built once the answer page has scored the section; the record does not change after that.
+void Program::showStudyReport() {
+    if (!report_)
+        report_ = std::make_unique<report::StudyReport>(
+            report::finishedSectionFrom(m_, log_, finishedAt_), bank_(), platform_.dialogs,
+            *packetOutput_);
+    report_->show();
+    report_->raise();
+    report_->activateWindow();
+}
+
+void Program::setPacketOutput(report::PacketOutput* output) {
+    packetOutput_ = output ? output : systemOutput_.get();
 }
 
 // Print Text Area covers the answer page with the print screen, which gives way to it again.

@@ -66,13 +66,18 @@ QString scheduleSeriesName(const QString& levelName) {
 }
 
 QString blockSeriesName(int block, bool fourBands) {
-    return QStringLiteral("Question from %1").arg(blockName(block, fourBands));
+    // "the easiest block" as a legend entry: "Easiest block".
+    QString name = blockName(block, fourBands).mid(4);
+    name[0] = name[0].toUpper();
+    return name;
 }
 
 QChart* paceChart(const PaceCurve& c, const QString& levelName) {
     const int n = std::max(1, static_cast<int>(c.schedule.size()) - 1);
     QLineSeries* schedule = line(scheduleSeriesName(levelName), QColor(0x1f, 0x77, 0xb4));
-    QLineSeries* even = line(kEvenPace, Qt::gray, Qt::DashLine);
+    const int length = c.schedule.empty() ? 0 : c.schedule.back() / 60;
+    QLineSeries* even = line(QStringLiteral("%1 (%2 minutes)").arg(kEvenPace).arg(length),
+                             Qt::gray, Qt::DashLine);
     for (int i = 0; i < static_cast<int>(c.schedule.size()); ++i)
         schedule->append(i, c.schedule[i] / 60.0);
     for (int i = 0; i < static_cast<int>(c.even.size()); ++i) even->append(i, c.even[i] / 60.0);
@@ -107,7 +112,7 @@ QChart* pathChart(const AdaptivePath& path, bool fourBands) {
     }
     series << ability;
     for (double t : path.thresholds) {
-        QLineSeries* s = line(QStringLiteral("Block threshold %1").arg(t), Qt::gray, Qt::DashLine);
+        QLineSeries* s = line(QStringLiteral("Threshold %1").arg(t), Qt::gray, Qt::DashLine);
         s->append(0, t);
         s->append(n, t);
         series << s;

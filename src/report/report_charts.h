@@ -16,7 +16,7 @@ inline const QString kYourTime = QStringLiteral("Your time");
 inline const QString kRightAnswers = QStringLiteral("Right");
 inline const QString kWrongAnswers = QStringLiteral("Wrong");
 inline const QString kEvenPace = QStringLiteral("Even pace");
-inline const QString kAbility = QStringLiteral("Ability after each answer");
+inline const QString kAbility = QStringLiteral("Ability");
 
 // Times in minutes against position.
 QChart* paceChart(const PaceCurve& curve, const QString& levelName);
@@ -25,7 +25,7 @@ QChart* pathChart(const AdaptivePath& path, bool fourBands);
 
 // The name of the schedule's series for a level.
 QString scheduleSeriesName(const QString& levelName);
-// The name of the marker series of questions from a block.
+// The name of the marker series of the questions from a block ("Middle block").
 QString blockSeriesName(int block, bool fourBands);
 
 } // namespace report
