@@ -191,6 +191,7 @@ void StudyReport::setShowHistory(std::function<void()> show) {
         if (showHistory_) showHistory_();
     });
     buttonRow_->insertWidget(2, history);
+    history->show(); // a child added to a window already shown stays hidden otherwise
 }
 
 void StudyReport::setSeenBefore(SeenBefore seenBefore) {

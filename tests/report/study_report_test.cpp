@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "answers/form3.h"
@@ -168,4 +169,73 @@ TEST(StudyReport, ValidityNamesWhatHappenedAndNothingElse) {
         EXPECT_EQ(r.model().validity.reasons.size(), c.headline.startsWith("Not") ? 1 : 0);
         expectNoUnexpectedBoxes(run);
     }
+}
+
+namespace {
+// Varied times, some of them stuck, so that the stored pacing figures tell the levels apart.
+void takeAtHighLevelAndEndEarly(ScriptedSection& run) {
+    run.start(state::SkillLevel::High);
+    const QString pattern = QStringLiteral("110100111010011101001110100111010");
+    for (int i = 0; i < pattern.size(); ++i)
+        run.answer(pattern[i] == u'1', i % 9 == 4 ? 290 : 55 + 11 * (i % 7));
+    run.select(false);
+    run.endSection();
+}
+} // namespace
+
+// The saved file holds neither the level nor the log, yet the reviewed report draws the same
+// curve, stuck list and path as the live one.
+TEST(StudyReport, AReviewedSavedTestShowsWhatTheLiveReportShowed) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("savetestkelvra.dat"));
+    ScriptedSection live(file);
+    takeAtHighLevelAndEndEarly(live);
+    const report::StudyReport& liveReport = live.openReport();
+    live.saveTest();
+    expectNoUnexpectedBoxes(live);
+
+    ScriptedSection reviewed(file);
+    reviewed.review();
+    ASSERT_NE(reviewed.program->answerPage(), nullptr);
+    EXPECT_EQ(reviewed.m.paceschedule[1].num(), 140) << "the review runs on the Medium schedule";
+    const report::StudyReport& r = reviewed.openReport();
+
+    EXPECT_EQ(r.section().level, state::SkillLevel::High);
+    EXPECT_EQ(r.section().schedule, liveReport.section().schedule);
+    const report::ReportModel& a = liveReport.model();
+    const report::ReportModel& b = r.model();
+    ASSERT_EQ(a.pace.points.size(), 33u);
+    ASSERT_EQ(b.pace.points.size(), a.pace.points.size());
+    for (std::size_t i = 0; i < a.pace.points.size(); ++i) {
+        EXPECT_EQ(b.pace.points[i].position, a.pace.points[i].position);
+        EXPECT_EQ(b.pace.points[i].seconds, a.pace.points[i].seconds);
+        EXPECT_EQ(b.pace.points[i].right, a.pace.points[i].right);
+    }
+    EXPECT_EQ(b.pace.behindFrom, a.pace.behindFrom);
+    EXPECT_EQ(r.paceSentence->text(), liveReport.paceSentence->text());
+
+    ASSERT_FALSE(a.stuck.questions.empty());
+    ASSERT_EQ(b.stuck.questions.size(), a.stuck.questions.size());
+    for (std::size_t i = 0; i < a.stuck.questions.size(); ++i) {
+        EXPECT_EQ(b.stuck.questions[i].position, a.stuck.questions[i].position);
+        EXPECT_EQ(b.stuck.questions[i].allotment, a.stuck.questions[i].allotment);
+    }
+    EXPECT_EQ(r.stuckSentence->text(), liveReport.stuckSentence->text());
+
+    ASSERT_EQ(b.path.points.size(), a.path.points.size());
+    for (std::size_t i = 0; i < a.path.points.size(); ++i) {
+        EXPECT_DOUBLE_EQ(b.path.points[i].abilityAfter, a.path.points[i].abilityAfter);
+        EXPECT_EQ(b.path.points[i].block, a.path.points[i].block);
+    }
+    EXPECT_EQ(r.pathSentence->text(), liveReport.pathSentence->text());
+
+    EXPECT_EQ(liveReport.headline->text(),
+              QStringLiteral("Not comparable: ended early with End Section at question 34"));
+    EXPECT_EQ(r.headline->text(),
+              QStringLiteral("Pauses and help: not recorded for a reviewed test"));
+    EXPECT_TRUE(r.validityDetails->text().contains(
+        QStringLiteral("The section ended at question 34 of 41; whether the time ran out or End "
+                       "Section was pressed is not recorded.")));
+    EXPECT_TRUE(r.summary->text().contains(QStringLiteral("Level: High.")));
+    expectNoUnexpectedBoxes(reviewed);
 }
