@@ -1,5 +1,7 @@
 #include "pace_curve.h"
 
+#include <algorithm>
+
 #include "report_texts.h"
 #include "rushed_tail.h"
 
@@ -7,13 +9,19 @@ namespace report {
 
 namespace {
 
-// Behind means finished later than the schedule says; only confirmed answers have a time.
-std::optional<int> behindFor(const std::vector<PacePoint>& points,
-                             const std::vector<int>& schedule) {
+// Behind means finished later than the schedule says; only confirmed answers have a time. The
+// rushed questions at the end do not count as catching up: they are what falling behind cost.
+// Nor does the last question: its schedule entry is the section's end, which no confirmed
+// answer can pass.
+std::optional<int> behindFor(const FinishedSection& s, const std::vector<PacePoint>& points) {
+    const RushedTail tail = rushedTail(s);
+    const int decidedBefore = std::min(tail.count > 0 ? tail.first : s.numquestions + 1,
+                                       s.numquestions);
     std::optional<int> from;
     for (auto p = points.rbegin(); p != points.rend(); ++p) {
-        const bool behind = p->position < static_cast<int>(schedule.size()) &&
-                            p->seconds > schedule[p->position];
+        if (p->position >= decidedBefore) continue;
+        const bool behind = p->position < static_cast<int>(s.schedule.size()) &&
+                            p->seconds > s.schedule[p->position];
         if (!behind) break;
         from = p->position;
     }
@@ -51,7 +59,7 @@ PaceCurve paceCurveOf(const FinishedSection& s) {
         total += r.seconds;
         c.points.push_back({r.position, total, r.right});
     }
-    c.behindFrom = behindFor(c.points, c.schedule);
+    c.behindFrom = behindFor(s, c.points);
     c.sentence = sentenceFor(s, c);
     return c;
 }
