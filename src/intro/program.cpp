@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "section/clock_watcher.h"
 #include "section/form2.h"
 
 #include "answers/form3.h"
@@ -30,6 +31,9 @@ void Program::showTestScreen() {
         form2_ = std::make_unique<section::Form2>(m_, platform_, bank_());
         form2_->setShowAnswerPage([this] { showAnswerPage(); });
         form2_->setSectionLog(&log_);
+        clockWatcher_ = std::make_unique<section::ClockWatcher>(
+            *clocks_, log_, [this] { return std::min(m_.questnum.num(), m_.numquestions.num()); });
+        clockWatcher_->watch(form2_.get());
     }
     form2_->showMaximizedForm();
 }
@@ -39,6 +43,10 @@ ui::Form* Program::printScreen() const { return form4_.get(); }
 
 void Program::showAnswerPage() {
     if (!form3_) {
+        if (clockWatcher_) {
+            clockWatcher_->sample(); // the last stretch of the section, up to its end
+            clockWatcher_.reset();
+        }
         if (log_.recorded()) finishedAt_ = QDateTime::currentDateTime();
         form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
         form3_->setShowPrintScreen([this] { showPrintScreen(); });
@@ -56,6 +64,10 @@ void Program::showStudyReport() {
     report_->show();
     report_->raise();
     report_->activateWindow();
+}
+
+void Program::setClockWatch(ui::ClockWatch* clocks) {
+    clocks_ = clocks ? clocks : &systemClocks_;
 }
 
 void Program::setPacketOutput(report::PacketOutput* output) {

@@ -13,6 +13,7 @@ ScriptedSection::ScriptedSection(const QString& savedFile) {
     if (!savedFile.isEmpty()) fake.paths.file = savedFile;
     program = std::make_unique<intro::Program>(m, platform, &bank::builtInBank);
     program->setPacketOutput(&output);
+    program->setClockWatch(&clocks);
 }
 
 ScriptedSection::~ScriptedSection() = default;
@@ -54,8 +55,9 @@ void ScriptedSection::answer(bool right, double secs) {
     section::Form2* screen = program->testScreen();
     screen->options[choiceFor(right) - 1]->click();
     if (p == m.numquestions) fake.dialogs.expect(QStringLiteral("You have finished all"), ui::kOk);
-    screen->Nextquestion->click();
-    screen->Nextquestion->click();
+    // Pressed as a candidate presses it, so every press reaches the screen as a mouse event.
+    QTest::mouseClick(screen->Nextquestion, Qt::LeftButton);
+    QTest::mouseClick(screen->Nextquestion, Qt::LeftButton);
     abilityAfter[p] = m.ability;
     seconds[p] = m.qseconds[p];
 }

@@ -20,6 +20,17 @@ class Form3;
 
 namespace fixture {
 
+// The machine's clocks as the test sets them; they stand still unless moved.
+class FakeClockWatch : public ui::ClockWatch {
+public:
+    ui::ClockReadings read() override { return now; }
+    void sleep(double seconds) {
+        now.wall += seconds;
+        now.sinceBoot += seconds;
+    }
+    ui::ClockReadings now{1.7e9, 5000, 5000};
+};
+
 class ScriptedSection {
 public:
     explicit ScriptedSection(const QString& savedFile = {});
@@ -50,6 +61,7 @@ public:
     ui::FakePlatform fake;
     ui::Platform platform = fake.platform();
     FakePacketOutput output;
+    FakeClockWatch clocks;
     std::unique_ptr<intro::Program> program;
 
     // What the section itself went through: the block each position was shown from, and the

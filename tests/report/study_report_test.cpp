@@ -154,6 +154,13 @@ TEST(StudyReport, ValidityNamesWhatHappenedAndNothingElse) {
          },
          "Comparable to a timed section",
          "Shown, not a reason: clock hidden once for 1:20 in all (counted as section time)."},
+        // Seen at the next press on the test screen: the answer at question 5.
+        {"slept", [](ScriptedSection& s) { s.clocks.sleep(600); },
+         "Not comparable: the computer slept for 10:00 at question 5",
+         "Not comparable: the computer slept"},
+        {"clock set back", [](ScriptedSection& s) { s.clocks.now.wall -= 3600; },
+         "Not comparable: the computer's clock moved by 60:00 at question 5",
+         "Not comparable: the computer's clock moved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
