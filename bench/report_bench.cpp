@@ -31,7 +31,7 @@ state::Module1 scored(const QString& pattern) {
 }
 
 class NoOutput : public report::PacketOutput {
-public:
+  public:
     bool hasPrinter() override { return false; }
     report::PrintOutcome print(const QTextDocument&, QWidget*) override {
         return report::PrintOutcome::Cancelled;

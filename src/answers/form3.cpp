@@ -203,7 +203,8 @@ void Form3::buildStudyReportButton() {
     place(studyReport, 6000, 0, 1455, 240);
     setFont(studyReport, 8.25, false);
     studyReport->setAccessibleName(QStringLiteral("Study Report"));
-    studyReport->setToolTip(QStringLiteral("Pace, stuck questions, adaptive path and misses (Alt+R)"));
+    studyReport->setToolTip(
+        QStringLiteral("Pace, stuck questions, adaptive path and misses (Alt+R)"));
     studyReport->hide();
     connect(studyReport, &QPushButton::clicked, this, [this] {
         if (showStudyReport_) showStudyReport_();

@@ -32,7 +32,8 @@ bool fits(const state::Module1& m, const std::vector<int>& schedule) {
 
 std::vector<int> scheduleOfRecord(const state::Module1& m) {
     std::vector<int> schedule;
-    for (int i = 0; i <= positionsOf(m); ++i) schedule.push_back(m.paceschedule[i]);
+    for (int i = 0; i <= positionsOf(m); ++i)
+        schedule.push_back(m.paceschedule[i]);
     return schedule;
 }
 
@@ -44,9 +45,9 @@ ScheduleFit scheduleFromPacingFigures(const state::Module1& m) {
         {state::SkillLevel::Low, &t.low}};
     std::vector<std::pair<state::SkillLevel, const std::vector<int>*>> fitting;
     for (const auto& level : levels) {
-        const bool sameAsOneFound =
-            std::any_of(fitting.begin(), fitting.end(),
-                        [&](const auto& f) { return *f.second == *level.second; });
+        const bool sameAsOneFound = std::any_of(fitting.begin(), fitting.end(), [&](const auto& f) {
+            return *f.second == *level.second;
+        });
         if (!sameAsOneFound && fits(m, *level.second)) fitting.push_back(level);
     }
     if (fitting.size() == 1) return {fitting[0].first, *fitting[0].second};

@@ -12,8 +12,8 @@ const QString kPrintTitle = QStringLiteral("Print misses");
 const QString kSaveTitle = QStringLiteral("Save misses as PDF");
 } // namespace
 
-void printMisses(const QTextDocument& doc, PacketOutput& out, ui::Dialogs& dialogs,
-                 QWidget* parent, const QString& suggestedPdf) {
+void printMisses(const QTextDocument& doc, PacketOutput& out, ui::Dialogs& dialogs, QWidget* parent,
+                 const QString& suggestedPdf) {
     if (!out.hasPrinter()) {
         if (dialogs.message(parent,
                             QStringLiteral("No printer is set up on this computer. Save the "
@@ -33,9 +33,10 @@ void saveMissesPdf(const QTextDocument& doc, PacketOutput& out, ui::Dialogs& dia
     if (path.isEmpty()) return;
     const PdfResult r = writePdf(doc, path);
     if (r.ok)
-        dialogs.message(parent,
-                        QStringLiteral("The misses were saved as %1").arg(QDir::toNativeSeparators(path)),
-                        kSaveTitle, ui::Icon::Information, ui::Buttons::Ok);
+        dialogs.message(
+            parent,
+            QStringLiteral("The misses were saved as %1").arg(QDir::toNativeSeparators(path)),
+            kSaveTitle, ui::Icon::Information, ui::Buttons::Ok);
     else
         dialogs.message(parent, r.error, kSaveTitle, ui::Icon::Warning, ui::Buttons::Ok);
 }

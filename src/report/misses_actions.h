@@ -13,8 +13,8 @@ class QWidget;
 
 namespace report {
 
-void printMisses(const QTextDocument& doc, PacketOutput& out, ui::Dialogs& dialogs,
-                 QWidget* parent, const QString& suggestedPdf);
+void printMisses(const QTextDocument& doc, PacketOutput& out, ui::Dialogs& dialogs, QWidget* parent,
+                 const QString& suggestedPdf);
 void saveMissesPdf(const QTextDocument& doc, PacketOutput& out, ui::Dialogs& dialogs,
                    QWidget* parent, const QString& suggestedPdf);
 

@@ -13,11 +13,14 @@ namespace report {
 
 namespace {
 
-QString esc(const QString& s) { return s.toHtmlEscaped(); }
+QString esc(const QString& s) {
+    return s.toHtmlEscaped();
+}
 
 QString paragraphs(const QStringList& parts) {
     QString out;
-    for (const QString& p : parts) out += QStringLiteral("<p>") + esc(p) + QStringLiteral("</p>");
+    for (const QString& p : parts)
+        out += QStringLiteral("<p>") + esc(p) + QStringLiteral("</p>");
     return out;
 }
 
@@ -42,9 +45,9 @@ QString categoryRows(const FinishedSection& s) {
                 {answers::Category::Reasoning, "Reasoning", s.reasoningRight}};
     QString out;
     for (const auto& row : rows) {
-        const int of = static_cast<int>(std::count_if(
-            s.positions.begin(), s.positions.end(),
-            [&](const PositionResult& r) { return r.category == row.category; }));
+        const int of = static_cast<int>(
+            std::count_if(s.positions.begin(), s.positions.end(),
+                          [&](const PositionResult& r) { return r.category == row.category; }));
         out += QStringLiteral("<tr><td>%1</td><td>%2 of %3 right</td></tr>")
                    .arg(QString::fromLatin1(row.name))
                    .arg(row.right)
@@ -63,11 +66,13 @@ QString cover(const FinishedSection& s, int missed, const std::vector<int>& unre
                .arg(answers::shownScore(s.score, s.testtype))
                .arg(s.percentile);
     out += QStringLiteral("<p>%1</p>").arg(esc(v.headline));
-    out += QStringLiteral("<table cellpadding=\"3\">") + categoryRows(s) + QStringLiteral("</table>");
+    out +=
+        QStringLiteral("<table cellpadding=\"3\">") + categoryRows(s) + QStringLiteral("</table>");
     out += QStringLiteral("<p>In this packet: %1 answered wrong or left unanswered.")
                .arg(questions(missed));
     if (!unreached.empty())
-        out += QStringLiteral(" Not reached: %1.").arg(positionRun(unreached.front(), unreached.back()));
+        out += QStringLiteral(" Not reached: %1.")
+                   .arg(positionRun(unreached.front(), unreached.back()));
     return out + QStringLiteral("</p>");
 }
 
@@ -91,10 +96,13 @@ QString choices(const PositionResult& r, const bank::Record& q) {
         QString marks;
         if (k == r.answer) marks += QStringLiteral(" (your answer)");
         if (k == r.key) marks += QStringLiteral(" (right answer)");
-        const QString line = QStringLiteral("%1) %2").arg(QChar(u'A' + k - 1)).arg(esc(q.choices[k - 1]));
-        out += QStringLiteral("<p>") +
-               (marks.isEmpty() ? line : QStringLiteral("<b>") + line + esc(marks) + QStringLiteral("</b>")) +
-               QStringLiteral("</p>");
+        const QString line =
+            QStringLiteral("%1) %2").arg(QChar(u'A' + k - 1)).arg(esc(q.choices[k - 1]));
+        out +=
+            QStringLiteral("<p>") +
+            (marks.isEmpty() ? line
+                             : QStringLiteral("<b>") + line + esc(marks) + QStringLiteral("</b>")) +
+            QStringLiteral("</p>");
     }
     return out;
 }

@@ -15,8 +15,8 @@ namespace {
 // answer can pass.
 std::optional<int> behindFor(const FinishedSection& s, const std::vector<PacePoint>& points) {
     const RushedTail tail = rushedTail(s);
-    const int decidedBefore = std::min(tail.count > 0 ? tail.first : s.numquestions + 1,
-                                       s.numquestions);
+    const int decidedBefore =
+        std::min(tail.count > 0 ? tail.first : s.numquestions + 1, s.numquestions);
     std::optional<int> from;
     for (auto p = points.rbegin(); p != points.rend(); ++p) {
         if (p->position >= decidedBefore) continue;
@@ -52,7 +52,8 @@ PaceCurve paceCurveOf(const FinishedSection& s) {
     PaceCurve c;
     c.schedule = s.schedule;
     const int n = static_cast<int>(s.schedule.size()) - 1;
-    for (int i = 0; i <= n && n > 0; ++i) c.even.push_back(double(s.schedule.back()) * i / n);
+    for (int i = 0; i <= n && n > 0; ++i)
+        c.even.push_back(double(s.schedule.back()) * i / n);
     int total = 0;
     for (const PositionResult& r : s.positions) {
         if (!r.confirmed) continue;

@@ -18,10 +18,10 @@ struct PacePoint {
 };
 
 struct PaceCurve {
-    std::vector<PacePoint> points;  // confirmed positions, in order
-    std::vector<int> schedule;      // seconds by which each question should be finished, 0..n
-    std::vector<double> even;       // the same length spread evenly over the section, 0..n
-    std::optional<int> behindFrom;  // from here on behind the schedule, up to the rushed end
+    std::vector<PacePoint> points; // confirmed positions, in order
+    std::vector<int> schedule;     // seconds by which each question should be finished, 0..n
+    std::vector<double> even;      // the same length spread evenly over the section, 0..n
+    std::optional<int> behindFrom; // from here on behind the schedule, up to the rushed end
     QString sentence;
 };
 

@@ -13,7 +13,7 @@ namespace report {
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
 class PacketOutput {
-public:
+  public:
     virtual ~PacketOutput() = default;
     virtual bool hasPrinter() = 0;
     // The document in a print preview, printed from there through the system's print dialog.
@@ -24,7 +24,7 @@ public:
 
 // The machine's printers (QPrinterInfo), QPrintPreviewDialog with QPrintDialog, QFileDialog.
 class SystemPacketOutput : public PacketOutput {
-public:
+  public:
     bool hasPrinter() override;
     PrintOutcome print(const QTextDocument& doc, QWidget* parent) override;
     QString askPdfPath(QWidget* parent, const QString& suggested) override;

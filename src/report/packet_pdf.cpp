@@ -22,10 +22,9 @@ PdfResult writePdf(const QTextDocument& doc, const QString& path) {
         writer.setTitle(QStringLiteral("Misses packet"));
         writer.setCreator(QStringLiteral("verbalcat"));
         // The paper a printer of this machine would most likely hold.
-        writer.setPageSize(QPageSize(QLocale::system().measurementSystem() ==
-                                             QLocale::ImperialUSSystem
-                                         ? QPageSize::Letter
-                                         : QPageSize::A4));
+        writer.setPageSize(QPageSize(
+            QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                               : QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         doc.print(&writer);
     }

@@ -23,8 +23,7 @@ QLineSeries* line(const QString& name, const QColor& color, Qt::PenStyle style =
 }
 
 // Shapes as well as colours tell the marks apart, for readers who do not see the colours.
-QScatterSeries* marks(const QString& name, const QColor& color,
-                      QScatterSeries::MarkerShape shape) {
+QScatterSeries* marks(const QString& name, const QColor& color, QScatterSeries::MarkerShape shape) {
     auto* s = new QScatterSeries;
     s->setName(name);
     s->setColor(color);
@@ -76,17 +75,18 @@ QChart* paceChart(const PaceCurve& c, const QString& levelName) {
     const int n = std::max(1, static_cast<int>(c.schedule.size()) - 1);
     QLineSeries* schedule = line(scheduleSeriesName(levelName), QColor(0x1f, 0x77, 0xb4));
     const int length = c.schedule.empty() ? 0 : c.schedule.back() / 60;
-    QLineSeries* even = line(QStringLiteral("%1 (%2 minutes)").arg(kEvenPace).arg(length),
-                             Qt::gray, Qt::DashLine);
+    QLineSeries* even =
+        line(QStringLiteral("%1 (%2 minutes)").arg(kEvenPace).arg(length), Qt::gray, Qt::DashLine);
     for (int i = 0; i < static_cast<int>(c.schedule.size()); ++i)
         schedule->append(i, c.schedule[i] / 60.0);
-    for (int i = 0; i < static_cast<int>(c.even.size()); ++i) even->append(i, c.even[i] / 60.0);
+    for (int i = 0; i < static_cast<int>(c.even.size()); ++i)
+        even->append(i, c.even[i] / 60.0);
 
     QLineSeries* yours = line(kYourTime, Qt::black);
-    QScatterSeries* right = marks(kRightAnswers, QColor(0x2c, 0xa0, 0x2c),
-                                  QScatterSeries::MarkerShapeCircle);
-    QScatterSeries* wrong = marks(kWrongAnswers, QColor(0xd6, 0x27, 0x28),
-                                  QScatterSeries::MarkerShapeRectangle);
+    QScatterSeries* right =
+        marks(kRightAnswers, QColor(0x2c, 0xa0, 0x2c), QScatterSeries::MarkerShapeCircle);
+    QScatterSeries* wrong =
+        marks(kWrongAnswers, QColor(0xd6, 0x27, 0x28), QScatterSeries::MarkerShapeRectangle);
     yours->append(0, 0);
     double top = c.schedule.empty() ? 0 : c.schedule.back() / 60.0;
     for (const PacePoint& p : c.points) {

@@ -12,8 +12,10 @@ namespace {
 
 QStringList validityDetailsOf(const FinishedSection& s, const state::Validity& v) {
     QStringList out;
-    for (const QString& r : v.reasons) out << QStringLiteral("Not comparable: ") + r + u'.';
-    for (const QString& n : v.notes) out << QStringLiteral("Shown, not a reason: ") + n + u'.';
+    for (const QString& r : v.reasons)
+        out << QStringLiteral("Not comparable: ") + r + u'.';
+    for (const QString& n : v.notes)
+        out << QStringLiteral("Shown, not a reason: ") + n + u'.';
     const bool unfinished = s.confirmedCount < s.numquestions;
     if (!v.recorded) {
         out << QStringLiteral("Pauses, help, the hidden clock and End Section: not recorded for a "
@@ -36,7 +38,8 @@ QStringList validityDetailsOf(const FinishedSection& s, const state::Validity& v
 
 QString summaryOf(const FinishedSection& s) {
     int right = 0;
-    for (const PositionResult& r : s.positions) right += r.right;
+    for (const PositionResult& r : s.positions)
+        right += r.right;
     QString text = QStringLiteral("Section score %1, percentile %2%. %3 of %4 right. Level: %5.")
                        .arg(answers::shownScore(s.score, s.testtype))
                        .arg(s.percentile)
@@ -50,16 +53,16 @@ QString summaryOf(const FinishedSection& s) {
 }
 
 QString missesSummaryOf(const std::vector<int>& missed, const std::vector<int>& unreached) {
-    QString text = missed.empty()
-                       ? QStringLiteral("No question shown was missed.")
-                       : QStringLiteral("%1 answered wrong or left unanswered: ")
-                                 .arg(questions(static_cast<int>(missed.size()))) +
-                             [&] {
-                                 QStringList numbers;
-                                 for (int p : missed) numbers << QString::number(p);
-                                 return numbers.join(QStringLiteral(", "));
-                             }() +
-                             u'.';
+    QString text = missed.empty() ? QStringLiteral("No question shown was missed.")
+                                  : QStringLiteral("%1 answered wrong or left unanswered: ")
+                                            .arg(questions(static_cast<int>(missed.size()))) +
+                                        [&] {
+                                            QStringList numbers;
+                                            for (int p : missed)
+                                                numbers << QString::number(p);
+                                            return numbers.join(QStringLiteral(", "));
+                                        }() +
+                                        u'.';
     if (!unreached.empty())
         text += QStringLiteral(" Not reached: %1.")
                     .arg(positionRun(unreached.front(), unreached.back()));

@@ -4,7 +4,9 @@
 
 namespace report {
 
-QString duration(int seconds) { return state::minutesSeconds(seconds); }
+QString duration(int seconds) {
+    return state::minutesSeconds(seconds);
+}
 
 QString blockName(int block, bool fourBands) {
     static const char* const three[] = {"the easiest block", "the middle block",
@@ -19,9 +21,12 @@ QString blockName(int block, bool fourBands) {
 namespace {
 const std::vector<int>& scheduleOf(const state::SectionType& t, state::SkillLevel level) {
     switch (level) {
-    case state::SkillLevel::High: return t.high;
-    case state::SkillLevel::Medium: return t.medium;
-    case state::SkillLevel::Low: return t.low;
+    case state::SkillLevel::High:
+        return t.high;
+    case state::SkillLevel::Medium:
+        return t.medium;
+    case state::SkillLevel::Low:
+        return t.low;
     }
     return t.medium;
 }

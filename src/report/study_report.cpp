@@ -40,7 +40,8 @@ QWidget* page(std::initializer_list<QWidget*> widgets, int stretchOf = -1) {
     auto* w = new QWidget;
     auto* layout = new QVBoxLayout(w);
     int i = 0;
-    for (QWidget* child : widgets) layout->addWidget(child, i++ == stretchOf ? 1 : 0);
+    for (QWidget* child : widgets)
+        layout->addWidget(child, i++ == stretchOf ? 1 : 0);
     if (stretchOf < 0) layout->addStretch(1);
     return w;
 }
@@ -62,7 +63,8 @@ const StuckColumn kStuckColumns[] = {
     {"Time", [](const StuckQuestion& q) { return duration(q.seconds); }},
     {"Allotted", [](const StuckQuestion& q) { return duration(q.allotment); }},
     {"Beyond its share", [](const StuckQuestion& q) { return duration(q.beyondShare()); }},
-    {"Result", [](const StuckQuestion& q) {
+    {"Result",
+     [](const StuckQuestion& q) {
          return q.right ? QStringLiteral("Right") : QStringLiteral("Wrong");
      }},
 };
@@ -109,8 +111,9 @@ StudyReport::~StudyReport() = default;
 
 QWidget* StudyReport::buildPaceTab() {
     paceSentence = sentenceLabel(model_.pace.sentence, QStringLiteral("paceSentence"));
-    paceChart = chartView(report::paceChart(model_.pace, levelText(section_.testtype, section_.level)),
-                          QStringLiteral("Pace curve"), model_.pace.sentence);
+    paceChart =
+        chartView(report::paceChart(model_.pace, levelText(section_.testtype, section_.level)),
+                  QStringLiteral("Pace curve"), model_.pace.sentence);
     return page({paceSentence, paceChart}, 1);
 }
 
@@ -124,7 +127,8 @@ QWidget* StudyReport::buildStuckTab() {
     stuckTable->verticalHeader()->hide();
     stuckTable->horizontalHeader()->setStretchLastSection(true);
     QStringList titles;
-    for (const StuckColumn& c : kStuckColumns) titles << QString::fromLatin1(c.title);
+    for (const StuckColumn& c : kStuckColumns)
+        titles << QString::fromLatin1(c.title);
     stuckTable->setHorizontalHeaderLabels(titles << QStringLiteral("Seen before"));
     fillStuckTable();
     return page({stuckSentence, stuckTable}, 1);
@@ -151,8 +155,8 @@ QWidget* StudyReport::buildPathTab() {
 }
 
 QWidget* StudyReport::buildValidityTab() {
-    validityDetails = sentenceLabel(model_.validityDetails.join(u'\n'),
-                                    QStringLiteral("validityDetails"));
+    validityDetails =
+        sentenceLabel(model_.validityDetails.join(u'\n'), QStringLiteral("validityDetails"));
     return page({sentenceLabel(model_.validity.headline, QStringLiteral("validityHeadline")),
                  validityDetails});
 }

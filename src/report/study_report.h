@@ -27,7 +27,7 @@ namespace report {
 
 class StudyReport : public QWidget {
     Q_OBJECT
-public:
+  public:
     StudyReport(FinishedSection section, const bank::Bank& bank, ui::Dialogs& dialogs,
                 PacketOutput& output, QWidget* parent = nullptr);
     ~StudyReport() override;
@@ -63,7 +63,7 @@ public:
     QPushButton* history = nullptr; // null until setShowHistory
     QPushButton* closeButton = nullptr;
 
-private:
+  private:
     QWidget* buildPaceTab();
     QWidget* buildStuckTab();
     QWidget* buildPathTab();

@@ -8,7 +8,9 @@
 
 namespace report {
 
-bool SystemPacketOutput::hasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+bool SystemPacketOutput::hasPrinter() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
 
 PrintOutcome SystemPacketOutput::print(const QTextDocument& doc, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);

@@ -11,9 +11,8 @@ namespace {
 constexpr double kNoticeable = 5;
 } // namespace
 
-std::optional<state::ClockIrregularity> irregularityBetween(const ui::ClockReadings& before,
-                                                            const ui::ClockReadings& after,
-                                                            int position) {
+std::optional<state::ClockIrregularity>
+irregularityBetween(const ui::ClockReadings& before, const ui::ClockReadings& after, int position) {
     const double passed = after.sinceBoot - before.sinceBoot;
     const double asleep = passed - (after.awake - before.awake);
     if (asleep > kNoticeable)
@@ -31,7 +30,8 @@ ClockWatcher::ClockWatcher(ui::ClockWatch& clocks, state::SectionLog& log,
 
 void ClockWatcher::watch(QWidget* window) {
     window->installEventFilter(this);
-    for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(this);
+    for (QWidget* w : window->findChildren<QWidget*>())
+        w->installEventFilter(this);
     last_ = clocks_.read();
 }
 

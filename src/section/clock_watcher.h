@@ -15,22 +15,21 @@ class QWidget;
 namespace section {
 
 // What happened between two readings, if anything beyond a few seconds of drift.
-std::optional<state::ClockIrregularity> irregularityBetween(const ui::ClockReadings& before,
-                                                            const ui::ClockReadings& after,
-                                                            int position);
+std::optional<state::ClockIrregularity>
+irregularityBetween(const ui::ClockReadings& before, const ui::ClockReadings& after, int position);
 
 class ClockWatcher : public QObject {
-public:
+  public:
     ClockWatcher(ui::ClockWatch& clocks, state::SectionLog& log, std::function<int()> position);
     // Watches the presses on a window and on every control of it, from now.
     void watch(QWidget* window);
     // Compares the clocks with the last reading and logs what changed.
     void sample();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     ui::ClockWatch& clocks_;
     state::SectionLog& log_;
     std::function<int()> position_;

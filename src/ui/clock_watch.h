@@ -12,14 +12,14 @@ struct ClockReadings {
 };
 
 class ClockWatch {
-public:
+  public:
     virtual ~ClockWatch() = default;
     virtual ClockReadings read() = 0;
 };
 
 // CLOCK_REALTIME, CLOCK_MONOTONIC and CLOCK_BOOTTIME.
 class SystemClockWatch : public ClockWatch {
-public:
+  public:
     ClockReadings read() override;
 };
 

@@ -9,7 +9,7 @@
 namespace fixture {
 
 class FakePacketOutput : public report::PacketOutput {
-public:
+  public:
     bool hasPrinter() override { return printerPresent; }
     report::PrintOutcome print(const QTextDocument& doc, QWidget*) override {
         printedText << doc.toPlainText();

@@ -27,12 +27,14 @@ state::Module1 reviewedRecord(const std::vector<int>& takenAt, int confirmed) {
 TEST(LevelRecovery, OnlyTheScheduleThatGivesBackEveryFigure) {
     const state::SectionType& verbal = state::sectionType(1);
     {
-        const report::ScheduleFit fit = report::scheduleFromPacingFigures(reviewedRecord(verbal.high, 41));
+        const report::ScheduleFit fit =
+            report::scheduleFromPacingFigures(reviewedRecord(verbal.high, 41));
         EXPECT_EQ(fit.level, state::SkillLevel::High);
         EXPECT_EQ(fit.schedule, verbal.high);
     }
     {
-        const report::ScheduleFit fit = report::scheduleFromPacingFigures(reviewedRecord(verbal.low, 20));
+        const report::ScheduleFit fit =
+            report::scheduleFromPacingFigures(reviewedRecord(verbal.low, 20));
         EXPECT_EQ(fit.level, state::SkillLevel::Medium) << "Low has Medium's schedule";
         EXPECT_EQ(fit.schedule, verbal.medium);
     }
@@ -59,7 +61,8 @@ TEST(LevelRecovery, OnlyTheScheduleThatGivesBackEveryFigure) {
     {
         // A record no level was ever applied to still measures against a schedule.
         state::Module1 m = reviewedRecord(verbal.high, 41);
-        for (int i = 0; i <= 41; ++i) m.paceschedule.clear(i);
+        for (int i = 0; i <= 41; ++i)
+            m.paceschedule.clear(i);
         m.pacefactor.set(3, 9.9);
         EXPECT_EQ(report::scheduleFromPacingFigures(m).schedule, verbal.medium);
     }

@@ -45,7 +45,7 @@ QString words(QString text) {
 const QString kMostlyWrong = QStringLiteral("00100010000010000100000001000000010000010");
 
 class MissesPacket : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         run.start();
@@ -92,9 +92,10 @@ TEST_F(MissesPacket, EveryMissOnceWithItsPassageOnceAndNoRightAnswer) {
     EXPECT_TRUE(text.contains(QStringLiteral("Comparable to a timed section")));
     EXPECT_TRUE(text.contains(
         QStringLiteral("Reading comprehension %1 of 14 right").arg(run.m.readingright.num())));
-    EXPECT_TRUE(text.contains(QStringLiteral("Grammar %1 of 12 right").arg(run.m.grammarright.num())));
-    EXPECT_TRUE(text.contains(
-        QStringLiteral("Reasoning %1 of 15 right").arg(run.m.reasoningright.num())));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Grammar %1 of 12 right").arg(run.m.grammarright.num())));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Reasoning %1 of 15 right").arg(run.m.reasoningright.num())));
     EXPECT_TRUE(text.contains(QStringLiteral("Your time 1:40 against 2:20 allotted.")));
     EXPECT_EQ(run.output.suggestions.size(), 1);
 }

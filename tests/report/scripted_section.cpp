@@ -19,7 +19,8 @@ ScriptedSection::ScriptedSection(const QString& savedFile) {
 ScriptedSection::~ScriptedSection() = default;
 
 void ScriptedSection::ticks(int n) {
-    for (int i = 0; i < n; ++i) fake.timers.back()->fire();
+    for (int i = 0; i < n; ++i)
+        fake.timers.back()->fire();
 }
 
 void ScriptedSection::toIntroScreen() {
@@ -63,7 +64,8 @@ void ScriptedSection::answer(bool right, double secs) {
 }
 
 void ScriptedSection::answers(const QString& pattern, double secs) {
-    for (QChar c : pattern) answer(c == u'1', secs);
+    for (QChar c : pattern)
+        answer(c == u'1', secs);
 }
 
 void ScriptedSection::pause(double secs) {
@@ -81,7 +83,9 @@ void ScriptedSection::help(double secs) {
     screen->helpbutt->click();
 }
 
-void ScriptedSection::toggleClock() { program->testScreen()->Command2->click(); }
+void ScriptedSection::toggleClock() {
+    program->testScreen()->Command2->click();
+}
 
 void ScriptedSection::endSection() {
     fake.dialogs.expect(QStringLiteral("Are you sure you want to end the test section?"), ui::kYes);
@@ -100,7 +104,9 @@ answers::Form3& ScriptedSection::answerPage() const {
     return *static_cast<answers::Form3*>(program->answerPage());
 }
 
-void ScriptedSection::saveTest() { answerPage().Command3->click(); }
+void ScriptedSection::saveTest() {
+    answerPage().Command3->click();
+}
 
 void ScriptedSection::review() {
     toIntroScreen();

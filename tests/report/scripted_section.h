@@ -22,7 +22,7 @@ namespace fixture {
 
 // The machine's clocks as the test sets them; they stand still unless moved.
 class FakeClockWatch : public ui::ClockWatch {
-public:
+  public:
     ui::ClockReadings read() override { return now; }
     void sleep(double seconds) {
         now.wall += seconds;
@@ -32,7 +32,7 @@ public:
 };
 
 class ScriptedSection {
-public:
+  public:
     explicit ScriptedSection(const QString& savedFile = {});
     ~ScriptedSection();
 
@@ -43,12 +43,12 @@ public:
     void answer(bool right, double seconds);
     // Answers by a pattern of '1' (right) and '0' (wrong), `seconds` each.
     void answers(const QString& pattern, double seconds);
-    void pause(double seconds);       // Pause, with its message open for `seconds`
-    void help(double seconds);        // Help opened, read for `seconds`, closed
-    void toggleClock();               // Hide Time / show time
-    void endSection();                // End Section, answered Yes
-    void runOutOfTime();              // the clock runs on until the section expires
-    void select(bool right);          // marks a choice without confirming it
+    void pause(double seconds); // Pause, with its message open for `seconds`
+    void help(double seconds);  // Help opened, read for `seconds`, closed
+    void toggleClock();         // Hide Time / show time
+    void endSection();          // End Section, answered Yes
+    void runOutOfTime();        // the clock runs on until the section expires
+    void select(bool right);    // marks a choice without confirming it
 
     // Review Prior Test of the saved file, from a fresh start.
     void review();
@@ -70,7 +70,7 @@ public:
     std::vector<double> abilityAfter = std::vector<double>(42, 0);
     std::vector<int> seconds = std::vector<int>(42, 0);
 
-private:
+  private:
     void ticks(int n);
     void toIntroScreen();
     int choiceFor(bool right) const;

@@ -115,8 +115,9 @@ TEST(StudyReport, PathOfAnEarlyEndAndTheBlocksItNames) {
         const int before = run.shownBlock[p - 1];
         const int now = p <= 17 ? run.shownBlock[p] : run.m.blockoffset / 41;
         if (now != before)
-            changes << QStringLiteral("after question %1 you %2").arg(p - 1).arg(
-                           now > before ? QStringLiteral("rose") : QStringLiteral("dropped"));
+            changes << QStringLiteral("after question %1 you %2")
+                           .arg(p - 1)
+                           .arg(now > before ? QStringLiteral("rose") : QStringLiteral("dropped"));
     }
     ASSERT_GE(changes.size(), 2);
     for (const QString& c : changes)
@@ -168,7 +169,8 @@ TEST(StudyReport, ValidityNamesWhatHappenedAndNothingElse) {
         run.start();
         run.answers(QStringLiteral("1101"), 70);
         c.during(run);
-        while (run.m.questnum <= 41) run.answer(run.m.questnum % 3 != 0, 70);
+        while (run.m.questnum <= 41)
+            run.answer(run.m.questnum % 3 != 0, 70);
         const report::StudyReport& r = run.openReport();
         EXPECT_EQ(r.headline->text(), c.headline);
         EXPECT_TRUE(r.validityDetails->text().contains(c.detail))

@@ -73,7 +73,7 @@ TEST(StudyReportButton, OnTheLiveAndTheReviewedPageAndByAltR) {
 }
 
 class ReportWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         run.start();
         // Two stuck questions, one of them missed.
@@ -120,7 +120,8 @@ TEST_F(ReportWindow, SeenBeforeLinesWithTheStuckAndTheMissedQuestions) {
         return id == stuckMissedId ? QStringLiteral("Seen before: missed on 3 May") : QString();
     });
     EXPECT_FALSE(report->stuckTable->isColumnHidden(5));
-    EXPECT_EQ(report->stuckTable->item(0, 5)->text(), QStringLiteral("Seen before: missed on 3 May"));
+    EXPECT_EQ(report->stuckTable->item(0, 5)->text(),
+              QStringLiteral("Seen before: missed on 3 May"));
     EXPECT_EQ(report->stuckTable->item(1, 5)->text(), QString());
     EXPECT_NE(stuckRightId, stuckMissedId);
 

@@ -34,7 +34,8 @@ report::FinishedSection sectionWith(const std::vector<int>& seconds) {
 
 std::vector<int> times(std::initializer_list<std::pair<int, int>> runs) {
     std::vector<int> out;
-    for (const auto& [count, secs] : runs) out.insert(out.end(), count, secs);
+    for (const auto& [count, secs] : runs)
+        out.insert(out.end(), count, secs);
     return out;
 }
 
@@ -57,7 +58,9 @@ TEST(PaceCurve, NamesThePositionFromWhichTheCandidateStayedBehind) {
         // The last question's schedule is the section's end: it never ends a run of behind ones.
         {"behind at the last but one", times({{39, 100}, {1, 500}, {1, 90}}), 40,
          "From question 40 you were behind the pace."},
-        {"none confirmed", {}, std::nullopt,
+        {"none confirmed",
+         {},
+         std::nullopt,
          "No answer was confirmed; you had 74:59 for the last 41 questions."},
     };
     for (const auto& c : cases) {
@@ -99,12 +102,14 @@ TEST(StuckQuestions, ExactlyThoseAtOrAboveTwiceTheirAllotment) {
 TEST(AdaptivePath, NamesEveryBlockChangeAtTheQuestionAfterWhichItHappened) {
     report::FinishedSection s = sectionWith(times({{6, 60}}));
     const int blocks[] = {1, 1, 2, 2, 1, 0, 0}; // the seventh is the open position
-    for (int p = 1; p <= 7; ++p) s.positions[p - 1].block = blocks[p - 1];
+    for (int p = 1; p <= 7; ++p)
+        s.positions[p - 1].block = blocks[p - 1];
     EXPECT_EQ(report::adaptivePathOf(s).sentence,
               QStringLiteral("You started in the middle block; after question 2 you rose to the "
                              "hardest block; after question 4 you dropped to the middle block; "
                              "after question 5 you dropped to the easiest block."));
-    for (int p = 1; p <= 7; ++p) s.positions[p - 1].block = 1;
+    for (int p = 1; p <= 7; ++p)
+        s.positions[p - 1].block = 1;
     EXPECT_EQ(report::adaptivePathOf(s).sentence,
               QStringLiteral("You stayed in the middle block throughout."));
     s.fourBands = true;
@@ -121,12 +126,9 @@ TEST(ReportTexts, LevelNamesWhatTheScheduleTells) {
         int testtype;
         std::optional<L> level;
         const char* text;
-    } cases[] = {{1, L::High, "High"},
-                 {1, L::Medium, "Medium or Low"},
-                 {1, L::Low, "Medium or Low"},
-                 {0, L::Low, "High, Medium or Low"},
-                 {2, L::Low, "Low"},
-                 {1, std::nullopt, "not recorded"}};
+    } cases[] = {{1, L::High, "High"},         {1, L::Medium, "Medium or Low"},
+                 {1, L::Low, "Medium or Low"}, {0, L::Low, "High, Medium or Low"},
+                 {2, L::Low, "Low"},           {1, std::nullopt, "not recorded"}};
     for (const auto& c : cases)
         EXPECT_EQ(report::levelText(c.testtype, c.level), QString::fromLatin1(c.text)) << c.text;
 }
