@@ -1,9 +1,7 @@
 // Goals: a finished 41-question section to a shown study report with both charts drawn in at
 // most 50 ms; a misses packet of 41 questions with their passages written as a PDF in at most
 // 500 ms.
-#include <QApplication>
 #include <QChartView>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
@@ -74,13 +72,3 @@ void BM_MissesPacketPdf(benchmark::State& state) {
 BENCHMARK(BM_MissesPacketPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

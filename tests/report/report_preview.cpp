@@ -2,6 +2,7 @@
 // page behind it.
 //   study_report_preview [--early] [--tab=N] [--paused] [--history] [--page-only]
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QStyleFactory>
 
 #include "answers/form3.h"
@@ -11,24 +12,22 @@
 #include "report/study_report.h"
 #include "ui/real_platform.h"
 
-namespace {
-int option(const QStringList& args, const QString& name, int fallback) {
-    for (const QString& a : args)
-        if (a.startsWith(name + u'=')) return a.mid(name.size() + 1).toInt();
-    return fallback;
-}
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QStringList args = app.arguments();
+    QCommandLineParser options;
+    const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("View shown first."),
+                                 QStringLiteral("index"), QStringLiteral("0"));
+    options.addOption(tab);
+    for (const char* flag : {"early", "paused", "history", "page-only"})
+        options.addOption(QCommandLineOption(QString::fromLatin1(flag)));
+    options.process(app);
 
     ui::RealPlatform real;
     ui::Platform platform = real.platform();
     static state::Module1 m;
     fixture::configure(m, 1, 2, platform.screen.widthTwips());
-    if (args.contains(QStringLiteral("--early"))) {
+    if (options.isSet(QStringLiteral("early"))) {
         fixture::takePositions(m, QStringLiteral("10111110111000001000"));
         fixture::leaveOpen(m, 2);
     } else {
@@ -36,7 +35,7 @@ int main(int argc, char** argv) {
     }
     state::SectionLog log;
     log.startRecording();
-    if (args.contains(QStringLiteral("--paused"))) {
+    if (options.isSet(QStringLiteral("paused"))) {
         log.open(state::Interruption::Pause, 5, 400, 1000);
         log.close(state::Interruption::Pause, 1250);
         log.open(state::Interruption::Pause, 19, 1900, 3000);
@@ -51,11 +50,11 @@ int main(int argc, char** argv) {
             report = std::make_unique<report::StudyReport>(
                 report::finishedSectionFrom(m, log, QDateTime::currentDateTime()),
                 bank::builtInBank(), platform.dialogs, output);
-        if (args.contains(QStringLiteral("--history"))) report->setShowHistory([] {});
-        report->tabs->setCurrentIndex(option(args, QStringLiteral("--tab"), 0));
+        if (options.isSet(QStringLiteral("history"))) report->setShowHistory([] {});
+        report->tabs->setCurrentIndex(options.value(tab).toInt());
         report->show();
     });
     form3.showMaximizedForm();
-    if (!args.contains(QStringLiteral("--page-only"))) form3.studyReport->click();
+    if (!options.isSet(QStringLiteral("page-only"))) form3.studyReport->click();
     return app.exec();
 }
