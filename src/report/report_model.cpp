@@ -13,7 +13,7 @@ namespace {
 QStringList validityDetailsOf(const FinishedSection& s, const state::Validity& v) {
     QStringList out;
     for (const QString& r : v.reasons)
-        out << QStringLiteral("Not comparable: ") + r + u'.';
+        out << QStringLiteral("Reason: ") + r + u'.';
     for (const QString& n : v.notes)
         out << QStringLiteral("Shown, not a reason: ") + n + u'.';
     const bool unfinished = s.confirmedCount < s.numquestions;

@@ -155,10 +155,11 @@ QWidget* StudyReport::buildPathTab() {
 }
 
 QWidget* StudyReport::buildValidityTab() {
+    // The headline stands at the top of the window; here are the reasons behind it.
     validityDetails =
-        sentenceLabel(model_.validityDetails.join(u'\n'), QStringLiteral("validityDetails"));
-    return page({sentenceLabel(model_.validity.headline, QStringLiteral("validityHeadline")),
-                 validityDetails});
+        sentenceLabel(QStringLiteral("• ") + model_.validityDetails.join(QStringLiteral("\n• ")),
+                      QStringLiteral("validityDetails"));
+    return page({validityDetails});
 }
 
 QWidget* StudyReport::buildMissesTab() {

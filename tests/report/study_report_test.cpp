@@ -144,9 +144,9 @@ TEST(StudyReport, ValidityNamesWhatHappenedAndNothingElse) {
              s.pause(300);
              s.pause(70);
          },
-         "Not comparable: paused twice for 6:10 in all", "Not comparable: paused twice"},
+         "Not comparable: paused twice for 6:10 in all", "Reason: paused twice"},
         {"help", [](ScriptedSection& s) { s.help(95); },
-         "Not comparable: help open once for 1:35 in all", "Not comparable: help open once"},
+         "Not comparable: help open once for 1:35 in all", "Reason: help open once"},
         {"clock hidden",
          [](ScriptedSection& s) {
              s.toggleClock();
@@ -158,10 +158,10 @@ TEST(StudyReport, ValidityNamesWhatHappenedAndNothingElse) {
         // Seen at the next press on the test screen: the answer at question 5.
         {"slept", [](ScriptedSection& s) { s.clocks.sleep(600); },
          "Not comparable: the computer slept for 10:00 at question 5",
-         "Not comparable: the computer slept"},
+         "Reason: the computer slept"},
         {"clock set back", [](ScriptedSection& s) { s.clocks.now.wall -= 3600; },
          "Not comparable: the computer's clock moved by 60:00 at question 5",
-         "Not comparable: the computer's clock moved"},
+         "Reason: the computer's clock moved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
