@@ -90,7 +90,7 @@ StudyReport::StudyReport(FinishedSection section, const bank::Bank& bank, ui::Di
     tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("views"));
     tabs->setAccessibleName(QStringLiteral("Views"));
-    tabs->addTab(buildPaceTab(), QStringLiteral("P&ace"));
+    tabs->addTab(buildPaceTab(), QStringLiteral("Pac&e"));
     tabs->addTab(buildStuckTab(), QStringLiteral("&Stuck questions"));
     tabs->addTab(buildPathTab(), QStringLiteral("&Adaptive path"));
     tabs->addTab(buildValidityTab(), QStringLiteral("&Validity"));

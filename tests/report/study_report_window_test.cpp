@@ -138,6 +138,17 @@ TEST_F(ReportWindow, NamedForScreenReadersAndUsableOnSmallScreens) {
     EXPECT_EQ(report->stuckTable->accessibleName(), QStringLiteral("Stuck questions"));
     for (QPushButton* b : {report->printMisses, report->saveMissesPdf, report->closeButton})
         EXPECT_FALSE(b->accessibleName().isEmpty());
+    // Every view and button has an Alt key of its own.
+    report->setShowHistory([] {});
+    QStringList keys;
+    for (int i = 0; i < report->tabs->count(); ++i)
+        keys << QKeySequence::mnemonic(report->tabs->tabText(i)).toString();
+    for (QPushButton* b : report->findChildren<QPushButton*>())
+        keys << QKeySequence::mnemonic(b->text()).toString();
+    EXPECT_EQ(keys.size(), 9);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size())
+        << keys.join(u' ').toStdString();
+    EXPECT_FALSE(keys.contains(QString()));
     // A normal window: it can be made as small as a 1024x768 screen leaves, and larger.
     EXPECT_LE(report->minimumSizeHint().width(), 1000);
     EXPECT_LE(report->minimumSizeHint().height(), 700);
