@@ -1,7 +1,5 @@
 // Goals: the answer page's load of a completed section in at most 30 ms; Save Test and the
 // review's read of the saved file in at most 1 ms each.
-#include <QApplication>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -65,13 +63,3 @@ void BM_ReviewRead(benchmark::State& state) {
 BENCHMARK(BM_ReviewRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,13 @@
 # Installs the Debian packages the build, the tests and the benchmarks need, when missing.
 # "install-deps.sh fuzz" adds clang and its libFuzzer runtime for the fuzzing build.
 set -e
-PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 xvfb xauth"
+# Build: compiler, Qt (widgets, printing, charts), tests and benchmarks.
+PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libgmock-dev"
+PACKAGES="$PACKAGES libbenchmark-dev"
+# Run: the fonts the layout is measured in; headless windows for the tests.
+PACKAGES="$PACKAGES fonts-liberation2 xvfb xauth"
+# Tests read back the PDFs the program writes.
+PACKAGES="$PACKAGES poppler-utils"
 # Packaging and its checks: dpkg-shlibdeps computes the package's dependencies.
 PACKAGES="$PACKAGES dpkg-dev file lintian desktop-file-utils appstream"
 [ "${1:-}" = fuzz ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"

@@ -49,6 +49,7 @@ Form3::Form3(state::Module1& m, ui::Platform& platform, const bank::Bank& bank, 
     buildScoreArea();
     buildButtons();
     buildTextAreas();
+    buildStudyReportButton();
 }
 
 // ---- building ----
@@ -193,6 +194,26 @@ void Form3::buildTextAreas() {
     forceText(expq, kStartText);
     Text2->hide();
     Text2->raise();
+}
+
+// In the band above the text area, right of "Print Text Area", where the page has no control;
+// hidden until the page is told how to open the report.
+void Form3::buildStudyReportButton() {
+    studyReport = makeButton(this, "studyReport", QStringLiteral("Study &Report"));
+    place(studyReport, 6000, 0, 1455, 240);
+    setFont(studyReport, 8.25, false);
+    studyReport->setAccessibleName(QStringLiteral("Study Report"));
+    studyReport->setToolTip(
+        QStringLiteral("Pace, stuck questions, adaptive path and misses (Alt+R)"));
+    studyReport->hide();
+    connect(studyReport, &QPushButton::clicked, this, [this] {
+        if (showStudyReport_) showStudyReport_();
+    });
+}
+
+void Form3::setShowStudyReport(std::function<void()> show) {
+    showStudyReport_ = std::move(show);
+    studyReport->setVisible(static_cast<bool>(showStudyReport_));
 }
 
 // ---- load ----

@@ -30,6 +30,8 @@ public:
     // How "Print Text Area" reaches the print screen (another window), after it has set
     // printtext.
     void setShowPrintScreen(std::function<void()> show) { showPrintScreen_ = std::move(show); }
+    // How "Study Report" opens the report (another window). The button shows once this is set.
+    void setShowStudyReport(std::function<void()> show);
     // How Save Test puts the bytes into the file; tests put in one that fails part-way.
     void setFileWriter(saved::WriteBytes write) { writeBytes_ = std::move(write); }
 
@@ -68,6 +70,7 @@ public:
     ui::Shape* Shape1 = nullptr;
     ui::Shape* Shape2 = nullptr;
     QLabel* test1q9pic = nullptr;
+    QPushButton* studyReport = nullptr; // beyond the page's design: the study report
 
 protected:
     void Form_Load() override;
@@ -80,6 +83,7 @@ private:
     void buildScoreArea();
     void buildButtons();
     void buildTextAreas();
+    void buildStudyReportButton();
 
     void applyResourcesButton();
     void applyNarrowRule();
@@ -100,6 +104,7 @@ private:
     ui::Platform& platform_;
     const bank::Bank& bank_;
     std::function<void()> showPrintScreen_;
+    std::function<void()> showStudyReport_;
     saved::WriteBytes writeBytes_ = saved::writeWhole;
 };
 

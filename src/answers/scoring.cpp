@@ -110,10 +110,14 @@ void computeSectionScore(state::Module1& m) {
     m.sectionscore = sectionScoreFor(raw, m.testtype, totalRight(m));
 }
 
+int shownScore(int sectionscore, int testtype) {
+    return testtype < 2 ? sectionscore : 200 + 10 * sectionscore;
+}
+
 QString scoreBoxText(const state::Module1& m) {
     // Every number of the box stands after one space of its own.
     const auto spaced = [](long long v) { return QLatin1Char(' ') + state::plainText(v); };
-    const int shown = m.testtype < 2 ? m.sectionscore.num() : 200 + 10 * m.sectionscore;
+    const int shown = shownScore(m.sectionscore, m.testtype);
     return QStringLiteral("SECTION SCORE: ") + spaced(shown) + state::kCrLf +
            QStringLiteral("Percentile: ") + spaced(m.percentiletable[m.sectionscore]) +
            QStringLiteral("%") + state::kCrLf + QStringLiteral("Out of ") +

@@ -40,6 +40,10 @@ void fillPercentileTable(state::Module1& m);
 // sectionscore from ability, questnum, numquestions, the section type and the counts.
 void computeSectionScore(state::Module1& m);
 
+// The score as the candidate is shown it: the 1-60 score for the GMAT types, 200 + 10 x score
+// for the GRE types.
+int shownScore(int sectionscore, int testtype);
+
 // The score box: three lines joined by CR LF.
 QString scoreBoxText(const state::Module1& m);
 // The category box of GMAT Verbal: three lines joined by LF CR.

@@ -1,16 +1,22 @@
 #include "program.h"
 
+#include "section/clock_watcher.h"
 #include "section/form2.h"
 
 #include "answers/form3.h"
 #include "print/form4.h"
+#include "report/finished_section.h"
+#include "report/packet_output.h"
+#include "report/study_report.h"
 #include "saved/saved_file_format.h"
 
 namespace intro {
 
 Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank,
                  state::BuildConfig config)
-    : m_(m), platform_(platform), bank_(std::move(bank)), form1_(m, platform, config) {
+    : m_(m), platform_(platform), bank_(std::move(bank)), form1_(m, platform, config),
+      systemOutput_(std::make_unique<report::SystemPacketOutput>()),
+      packetOutput_(systemOutput_.get()) {
     form1_.setShowTestScreen([this] { showTestScreen(); });
     form1_.setReadSavedTest([this] { return readSavedTest(); });
     form1_.setShowAnswerPage([this] { showAnswerPage(); });
@@ -25,6 +31,9 @@ void Program::showTestScreen() {
         form2_ = std::make_unique<section::Form2>(m_, platform_, bank_());
         form2_->setShowAnswerPage([this] { showAnswerPage(); });
         form2_->setSectionLog(&log_);
+        clockWatcher_ = std::make_unique<section::ClockWatcher>(
+            *clocks_, log_, [this] { return std::min(m_.questnum.num(), m_.numquestions.num()); });
+        clockWatcher_->watch(form2_.get());
     }
     form2_->showMaximizedForm();
 }
@@ -34,10 +43,35 @@ ui::Form* Program::printScreen() const { return form4_.get(); }
 
 void Program::showAnswerPage() {
     if (!form3_) {
+        if (clockWatcher_) {
+            clockWatcher_->sample(); // the last stretch of the section, up to its end
+            clockWatcher_.reset();
+        }
+        if (log_.recorded()) finishedAt_ = QDateTime::currentDateTime();
         form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
         form3_->setShowPrintScreen([this] { showPrintScreen(); });
+        form3_->setShowStudyReport([this] { showStudyReport(); });
     }
     form3_->showMaximizedForm();
+}
+
+// Built once the answer page has scored the section; the record does not change after that.
+void Program::showStudyReport() {
+    if (!report_)
+        report_ = std::make_unique<report::StudyReport>(
+            report::finishedSectionFrom(m_, log_, finishedAt_), bank_(), platform_.dialogs,
+            *packetOutput_);
+    report_->show();
+    report_->raise();
+    report_->activateWindow();
+}
+
+void Program::setClockWatch(ui::ClockWatch* clocks) {
+    clocks_ = clocks ? clocks : &systemClocks_;
+}
+
+void Program::setPacketOutput(report::PacketOutput* output) {
+    packetOutput_ = output ? output : systemOutput_.get();
 }
 
 // Print Text Area covers the answer page with the print screen, which gives way to it again.

@@ -3,6 +3,7 @@
 // loaded first (its load brings up the splash window); the test screen and the answer page are
 // made when they are first shown.
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,16 +13,22 @@
 #include "state/catalogue.h"
 #include "state/section_log.h"
 #include "state/shared_state.h"
+#include "ui/clock_watch.h"
 #include "ui/platform.h"
 
 namespace section {
 class Form2;
+class ClockWatcher;
 }
 namespace answers {
 class Form3;
 }
 namespace print {
 class Form4;
+}
+namespace report {
+class StudyReport;
+class PacketOutput;
 }
 
 namespace intro {
@@ -41,11 +48,18 @@ public:
     ui::Form* answerPage() const;                            // null until first shown
     ui::Form* printScreen() const;                           // null until first shown
     const state::SectionLog& sectionLog() const { return log_; }
+    report::StudyReport* studyReport() const { return report_.get(); } // null until first shown
+    // Where the misses packet is printed; the system's printers unless a test puts in another.
+    void setPacketOutput(report::PacketOutput* output);
+    // The clocks read at the candidate's presses during the section; the machine's unless a test
+    // puts in others. Set before Press to Start.
+    void setClockWatch(ui::ClockWatch* clocks);
 
 private:
     void showTestScreen();
     void showAnswerPage();
     void showPrintScreen();
+    void showStudyReport();
     QString readSavedTest();
 
     state::Module1& m_;
@@ -56,6 +70,13 @@ private:
     std::unique_ptr<section::Form2> form2_;
     std::unique_ptr<answers::Form3> form3_;
     std::unique_ptr<print::Form4> form4_;
+    ui::SystemClockWatch systemClocks_;
+    ui::ClockWatch* clocks_ = &systemClocks_;
+    std::unique_ptr<section::ClockWatcher> clockWatcher_; // while the section runs
+    std::unique_ptr<report::PacketOutput> systemOutput_;
+    report::PacketOutput* packetOutput_ = nullptr;
+    QDateTime finishedAt_; // when a live section ended; unknown for a reviewed test
+    std::unique_ptr<report::StudyReport> report_;
 };
 
 } // namespace intro

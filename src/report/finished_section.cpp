@@ -1,5 +1,6 @@
 #include "finished_section.h"
 
+#include "level_recovery.h"
 #include "section/confirmation.h"
 
 namespace report {
@@ -25,12 +26,19 @@ FinishedSection finishedSectionFrom(const state::Module1& m, const state::Sectio
     s.finishedAt = finishedAt;
     s.testtype = m.testtype;
     s.testnumber = m.testnumber;
-    s.level = levelOfSchedule(m);
+    s.fourBands = m.freequant == 1;
     s.numquestions = m.numquestions;
-    s.timelimit = m.timelimit;
+    s.timelimit = state::sectionType(m.testtype).timelimit;
     s.log = log;
     const int n = std::clamp(m.numquestions.num(), 0, answers::kMaxPositions);
-    for (int i = 0; i <= n; ++i) s.schedule.push_back(m.paceschedule[i]);
+    if (log.recorded()) {
+        s.level = levelOfSchedule(m);
+        s.schedule = scheduleOfRecord(m);
+    } else {
+        ScheduleFit fit = scheduleFromPacingFigures(m);
+        s.level = fit.level;
+        s.schedule = std::move(fit.schedule);
+    }
 
     // Confirmed positions are the ones before the position the section ended on.
     s.confirmedCount = std::clamp(m.questnum.num() - 1, 0, n);
@@ -44,7 +52,7 @@ FinishedSection finishedSectionFrom(const state::Module1& m, const state::Sectio
         r.confirmed = p <= s.confirmedCount;
         r.right = r.answer == r.key && r.id > 0 && answers::isJudged(p, m.testtype);
         r.seconds = r.confirmed ? m.qminutes[p] * 60 + m.qsecpart[p] : 0;
-        r.allotment = m.paceschedule[p] - m.paceschedule[p - 1];
+        r.allotment = s.schedule[p] - s.schedule[p - 1];
         r.block = m.numquestions > 0 && r.id > 0 ? (r.id - 1) / m.numquestions : 0;
         r.category = answers::categoryOf(p);
         if (r.confirmed)

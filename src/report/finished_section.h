@@ -33,6 +33,7 @@ struct FinishedSection {
     int testtype = 1;
     int testnumber = 2;
     std::optional<state::SkillLevel> level; // empty where it cannot be known
+    bool fourBands = false;                 // the free test's four difficulty blocks
     int numquestions = 0;
     int timelimit = 0;
     double startAbility = 30;
@@ -51,7 +52,9 @@ struct FinishedSection {
 std::optional<state::SkillLevel> levelOfSchedule(const state::Module1& m);
 
 // Reads a scored record (after the answer page's load). The abilities after each answer are
-// recomputed with the section's own weights and block rule from the start ability.
+// recomputed with the section's own weights and block rule from the start ability. Without a
+// recorded log the record is a reviewed saved test: its level is read from the stored pacing
+// figures, and the allotments come from that level's schedule.
 FinishedSection finishedSectionFrom(const state::Module1& m, const state::SectionLog& log,
                                     const QDateTime& finishedAt);
 

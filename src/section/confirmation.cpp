@@ -18,11 +18,7 @@ bool recordConfirmation(state::Module1& m) {
     m.qminutes.set(q, minutes);
     m.qsecpart.set(q, seconds - 60 * minutes);
 
-    // Time spent over time allotted, cut to tenths and kept as that product (12 * 0.1).
-    const double allotted = m.paceschedule[q] - m.paceschedule[q - 1];
-    double factor = allotted != 0 ? std::floor(10.0 * seconds / allotted) * 0.1 : 0;
-    if (factor < 0) factor = 0;
-    m.pacefactor.set(q, factor);
+    m.pacefactor.set(q, pacingFigure(seconds, m.paceschedule[q] - m.paceschedule[q - 1]));
 
     const bool right = m.qanswer[m.qdisplayed[q]].num() == m.useranswer[q].num();
     m.ability = movedAbility(m, m.ability, q, right);
@@ -37,16 +33,22 @@ double movedAbility(const state::Module1& m, double ability, int position, bool 
 
 bool sectionFinished(const state::Module1& m) { return m.questnum > m.numquestions; }
 
+double pacingFigure(int seconds, double allotted) {
+    const double factor = allotted != 0 ? std::floor(10.0 * seconds / allotted) * 0.1 : 0;
+    return factor < 0 ? 0 : factor;
+}
+
+const std::vector<double>& blockThresholds(bool fourBands) {
+    static const std::vector<double> three = {25, 34.2};
+    static const std::vector<double> four = {24, 31, 40};
+    return fourBands ? four : three;
+}
+
 int blockOffsetFor(double ability, int n, bool fourBands) {
-    if (fourBands) {
-        if (ability < 24) return 0;
-        if (ability < 31) return n;
-        if (ability < 40) return 2 * n;
-        return 3 * n;
-    }
-    if (ability < 25) return 0;
-    if (ability < 34.2) return n;
-    return 2 * n;
+    int block = 0;
+    for (double threshold : blockThresholds(fourBands))
+        if (!(ability < threshold)) ++block;
+    return block * n;
 }
 
 void chooseBlock(state::Module1& m) {

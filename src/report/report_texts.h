@@ -1,0 +1,22 @@
+#pragma once
+// Small texts the report's views share: durations, block names, the level, counts of questions.
+
+#include <QString>
+#include <optional>
+
+#include "state/catalogue.h"
+
+namespace report {
+
+// "1:40"; seconds below 0 read as 0.
+QString duration(int seconds);
+// "the easiest block", "the middle block", "the hardest block" (or the four of the free test).
+QString blockName(int block, bool fourBands);
+// "High", "Medium or Low" where the two share one schedule, "not recorded" when unknown.
+QString levelText(int testtype, const std::optional<state::SkillLevel>& level);
+// "1 question", "6 questions".
+QString questions(int n);
+// "questions 36-41", "question 41"; for a run of positions.
+QString positionRun(int first, int last);
+
+} // namespace report
