@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <array>
 #include <bitset>
+#include <charconv>
+#include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "saved_file_lines.h"
@@ -14,7 +17,46 @@ namespace {
 
 constexpr int kPositions = 41;
 constexpr int kLines = kPositions + 1;
-const QString kLineEnd = QStringLiteral("\r\n");
+
+// Fields go straight into the file's bytes, one buffer for the whole file: the round trip the
+// reader is fuzzed with writes a file for every one it restores.
+void appendField(QByteArray& out, const state::Int& v) {
+    if (!v.isSet()) return;
+    char digits[16];
+    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), v.num()).ptr - digits);
+}
+
+// The shortest text that reads back to the same double, so that a score computed from a
+// reviewed test is the score of the page that was saved; laid out as Qt's 'f' format lays it out
+// (no exponent, zero without a sign), which is the form saved files have always had. Below 10^15
+// the standard library's shortest fixed form is that same text, made without a string per
+// number; larger numbers, which Qt pads with zeros after their shortest digits, are left to Qt.
+void appendFraction(QByteArray& out, double v) {
+    if (v == 0) {
+        out.append('0');
+        return;
+    }
+    if (std::fabs(v) < 1e15) {
+        char text[512];
+        const auto r = std::to_chars(std::begin(text), std::end(text), v, std::chars_format::fixed);
+        if (r.ec == std::errc()) {
+            out.append(text, r.ptr - text);
+            return;
+        }
+    }
+    out.append(QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest).toLatin1());
+}
+
+void appendField(QByteArray& out, const state::Real& v) {
+    if (v.isSet()) appendFraction(out, v.num());
+}
+
+template <class First, class... Rest>
+void appendLine(QByteArray& out, const First& first, const Rest&... rest) {
+    appendField(out, first);
+    ((out.append(','), appendField(out, rest)), ...);
+    out.append("\r\n");
+}
 
 } // namespace
 
@@ -23,21 +65,19 @@ QString fieldText(const state::Int& v) {
 }
 
 QString fieldText(const state::Real& v) {
-    // The shortest form that reads back to the same double: a score computed from a reviewed
-    // test is then the score of the page that was saved.
-    return v.isSet() ? QLocale::c().toString(v.num(), 'f', QLocale::FloatingPointShortest)
-                     : QString();
+    QByteArray text;
+    appendField(text, v);
+    return QString::fromLatin1(text);
 }
 
 QByteArray formatSavedTest(const state::Module1& m) {
-    QString out = fieldText(m.ability) + QLatin1Char(',') + fieldText(m.numquestions) +
-                  QLatin1Char(',') + fieldText(m.questnum) + kLineEnd;
-    for (int p = 1; p <= kPositions; ++p) {
-        out += fieldText(m.qdisplayed[p]) + QLatin1Char(',') + fieldText(m.useranswer[p]) +
-               QLatin1Char(',') + fieldText(m.qminutes[p]) + QLatin1Char(',') +
-               fieldText(m.qsecpart[p]) + QLatin1Char(',') + fieldText(m.pacefactor[p]) + kLineEnd;
-    }
-    return out.toLatin1();
+    QByteArray out;
+    out.reserve(kLines * 32);
+    appendLine(out, m.ability, m.numquestions, m.questnum);
+    for (int p = 1; p <= kPositions; ++p)
+        appendLine(out, m.qdisplayed[p], m.useranswer[p], m.qminutes[p], m.qsecpart[p],
+                   m.pacefactor[p]);
+    return out;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include "saved_file_lines.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace saved {
 
@@ -13,12 +15,6 @@ bool isDigit(char c) {
 
 QByteArrayView withoutSign(QByteArrayView f) {
     return f.startsWith('-') ? f.sliced(1) : f;
-}
-
-// An optional minus and one or more digits.
-bool isWholeForm(QByteArrayView f) {
-    f = withoutSign(f);
-    return !f.isEmpty() && std::all_of(f.begin(), f.end(), isDigit);
 }
 
 // An optional minus, then digits with at most one point that is not the last character: 12,
@@ -34,6 +30,40 @@ bool isFractionForm(QByteArrayView f) {
             return false;
     }
     return points <= 1;
+}
+
+// The value of an optional minus and one or more digits, or nothing for any other text or a
+// value an int cannot hold. Checked and converted in one pass: the fuzzer counts every byte.
+std::optional<int> wholeValue(QByteArrayView f) {
+    const bool negative = f.startsWith('-');
+    const QByteArrayView digits = withoutSign(f);
+    if (digits.isEmpty()) return std::nullopt;
+    constexpr qint64 kLargest = qint64(std::numeric_limits<int>::max()) + 1;
+    qint64 v = 0;
+    for (char c : digits) {
+        if (!isDigit(c)) return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > kLargest) return std::nullopt;
+    }
+    v = negative ? -v : v;
+    if (v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+// The value of a field of the fraction form, or nothing when it has none as a double. Up to 18
+// digits the standard library's converter gives the same double as Qt's (both round correctly,
+// and so few digits can neither overflow nor underflow) at a fraction of the cost; longer
+// fields go to Qt's converter, whose rules for overflow and underflow the reader has always had.
+std::optional<double> fractionValue(QByteArrayView f) {
+    if (f.size() <= 20) {
+        double v = 0;
+        const auto [end, error] = std::from_chars(f.begin(), f.end(), v, std::chars_format::fixed);
+        if (error == std::errc() && end == f.end()) return v;
+    }
+    bool ok = false;
+    const double v = f.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 // A damaged file can hold any byte; the message shows control characters as '?'.
@@ -61,12 +91,14 @@ FileLines splitLines(QByteArrayView bytes) {
     return out;
 }
 
-LineReader::LineReader(QByteArrayView line, int lineNumber)
-    : count_(std::count(line.begin(), line.end(), ',') + 1), number_(lineNumber) {
-    if (count_ > kMostFields) return; // refused by hasFields; its fields are never read
-    for (qsizetype i = 0, from = 0; i < count_; ++i) {
+LineReader::LineReader(QByteArrayView line, int lineNumber) : number_(lineNumber) {
+    // Fields past the fifth are only counted: a line with more is refused by hasFields.
+    for (qsizetype from = 0;;) {
         const qsizetype comma = line.indexOf(',', from);
-        fields_[i] = line.sliced(from, (comma < 0 ? line.size() : comma) - from);
+        const qsizetype end = comma < 0 ? line.size() : comma;
+        if (count_ < kMostFields) fields_[count_] = line.sliced(from, end - from);
+        ++count_;
+        if (comma < 0) break;
         from = comma + 1;
     }
 }
@@ -81,9 +113,8 @@ bool LineReader::hasFields(int count, QString& problem) const {
 bool LineReader::whole(int i, const char* what, std::optional<int>& out, QString& problem) const {
     const QByteArrayView f = fields_[i];
     if (f.isEmpty()) return true;
-    bool ok = isWholeForm(f);
-    const int v = ok ? f.toInt(&ok) : 0;
-    if (!ok) {
+    const std::optional<int> v = wholeValue(f);
+    if (!v) {
         problem = describe(i, what) + QStringLiteral(", which is not a whole number");
         return false;
     }
@@ -95,9 +126,8 @@ bool LineReader::fraction(int i, const char* what, std::optional<double>& out,
                           QString& problem) const {
     const QByteArrayView f = fields_[i];
     if (f.isEmpty()) return true;
-    bool ok = isFractionForm(f);
-    const double v = ok ? f.toDouble(&ok) : 0;
-    if (!ok || !std::isfinite(v)) {
+    const std::optional<double> v = isFractionForm(f) ? fractionValue(f) : std::nullopt;
+    if (!v) {
         problem = describe(i, what) + QStringLiteral(", which is not a number");
         return false;
     }

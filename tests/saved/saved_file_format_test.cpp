@@ -2,8 +2,11 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <cmath>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
 
 #include "bank/bank.h"
@@ -92,6 +95,61 @@ TEST(SavedFormat, NumbersReadBackExactlyWhateverTheLocale) {
     EXPECT_EQ(saved::fieldText(whole), QStringLiteral("1234567"));
     EXPECT_EQ(saved::fieldText(state::Real()), QString());
     QLocale::setDefault(QLocale::c());
+}
+
+// The file's numbers have always been Qt's texts for them: the writer and the reader must keep
+// every one of them, whatever way they are made now.
+TEST(SavedFormat, FractionsAreWrittenAsQtWritesThem) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.1,
+                                  0.7000000000000001,
+                                  1e-7,
+                                  1e14,
+                                  1e15,
+                                  1e16,
+                                  1e21,
+                                  1e23,
+                                  5e-324,
+                                  -5e-324,
+                                  2.5e-308,
+                                  1.7976931348623157e308,
+                                  999999999999999.9,
+                                  -32.75};
+    std::mt19937_64 random(20241101);
+    for (int i = 0; i < 40000; ++i) {
+        const std::uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+        values.push_back(std::round(std::ldexp(double(bits >> 11), -40) * 10) / 10 - 4000);
+    }
+    for (const double v : values) {
+        state::Real r;
+        r = v;
+        ASSERT_EQ(saved::fieldText(r),
+                  QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest))
+            << std::hexfloat << v;
+    }
+}
+
+TEST(SavedFormat, FractionsAreReadAsQtReadsThem) {
+    std::mt19937 random(20241101);
+    const char alphabet[] = "0123456789.";
+    for (int i = 0; i < 10000; ++i) {
+        QByteArray text = random() % 4 ? "" : "-";
+        const int digits = 1 + random() % 40;
+        for (int d = 0; d < digits; ++d)
+            text += alphabet[random() % (d == 0 ? 11 : 10)];
+        if (random() % 2) text.insert(random() % text.size(), '.');
+        state::Module1 m = introduced();
+        const bool read = saved::parseSavedTest(file(text + ",41,3"), m).ok;
+        bool ok = false;
+        const double qt = QLocale::c().toDouble(QString::fromLatin1(text), &ok);
+        const bool qtReads = ok && std::isfinite(qt) && !text.endsWith('.') && text.count('.') < 2;
+        ASSERT_EQ(read, qtReads) << text.constData();
+        if (read) ASSERT_EQ(m.ability.num(), qt) << text.constData();
+    }
 }
 
 TEST(SavedFile, HandWrittenFileReadsBack) {
