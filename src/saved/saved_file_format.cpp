@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "joined_text.h"
 #include "saved_file_lines.h"
 #include "state/catalogue.h"
 
@@ -112,39 +113,38 @@ bool readPosition(QByteArrayView line, int p, Position& pos, QString& problem) {
 // The ids of the bank's records; the reader checks an id's range before it looks here.
 using BankIds = std::bitset<state::kLastId + 1>;
 
+// A problem of a position's line, naming the line and the position.
+template <class... Pieces> QString atPosition(int p, const Pieces&... pieces) {
+    return joinedText("line ", p + 1, " (position ", p, ")", pieces...);
+}
+
 // A position's values the program itself never writes.
 bool checkPosition(const Position& pos, int p, int length, const BankIds* bankIds,
                    QString& problem) {
-    // Composed only for a refusal: a file that reads well costs no text.
-    const auto at = [p] { return QStringLiteral("line %1 (position %2)").arg(p + 1).arg(p); };
     if (pos.id) {
         const int id = *pos.id;
         if (id < 0 || id > state::kLastId) {
-            problem = at() + QStringLiteral(" names question %1, outside the ids 0 to %2")
-                                 .arg(id)
-                                 .arg(state::kLastId);
+            problem =
+                atPosition(p, " names question ", id, ", outside the ids 0 to ", state::kLastId);
             return false;
         }
         if (id > 0 && (id - 1) % length + 1 != p) {
-            problem = at() + QStringLiteral(" names question %1, which cannot stand there").arg(id);
+            problem = atPosition(p, " names question ", id, ", which cannot stand there");
             return false;
         }
         if (id > 0 && bankIds && !bankIds->test(id)) {
-            problem = at() + QStringLiteral(" names question %1, which the question bank does "
-                                            "not hold")
-                                 .arg(id);
+            problem =
+                atPosition(p, " names question ", id, ", which the question bank does not hold");
             return false;
         }
     }
     if (pos.answer && (*pos.answer < 0 || *pos.answer > 5)) {
-        problem = at() + QStringLiteral(" gives the answer %1, which is not a choice from 0 to 5")
-                             .arg(*pos.answer);
+        problem =
+            atPosition(p, " gives the answer ", *pos.answer, ", which is not a choice from 0 to 5");
         return false;
     }
     if (pos.seconds && (*pos.seconds < 0 || *pos.seconds > 59)) {
-        problem =
-            at() +
-            QStringLiteral(" gives %1 seconds, which is not between 0 and 59").arg(*pos.seconds);
+        problem = atPosition(p, " gives ", *pos.seconds, " seconds, which is not between 0 and 59");
         return false;
     }
     return true;
@@ -154,17 +154,21 @@ bool checkPosition(const Position& pos, int p, int length, const BankIds* bankId
 bool checkValues(const Staged& s, int testtype, const BankIds* bankIds, QString& problem) {
     const int length = state::sectionType(testtype).numquestions;
     if (s.numquestions.value_or(0) != length) {
-        problem = QStringLiteral("line 1 gives %1 questions, but this section has %2")
-                      .arg(s.numquestions ? QString::number(*s.numquestions) : QStringLiteral("no"))
-                      .arg(length);
+        problem = s.numquestions
+                      ? joinedText("line 1 gives ", *s.numquestions,
+                                   " questions, but this section has ", length)
+                      : joinedText("line 1 gives no questions, but this section has ", length);
         return false;
     }
     const int end = s.questnum.value_or(0);
     if (end < 1 || end > length + 1) {
-        problem = QStringLiteral("line 1 gives %1 as the position the section ended at, which is "
-                                 "not between 1 and %2")
-                      .arg(s.questnum ? QString::number(end) : QStringLiteral("nothing"))
-                      .arg(length + 1);
+        const char* range = ", which is not between 1 and ";
+        problem = s.questnum
+                      ? joinedText("line 1 gives ", end, " as the position the section ended at",
+                                   range, length + 1)
+                      : joinedText("line 1 gives nothing as the position the section "
+                                   "ended at",
+                                   range, length + 1);
         return false;
     }
     for (int p = 1; p <= kPositions; ++p)
@@ -200,17 +204,15 @@ void apply(const Staged& s, state::Module1& m) {
 }
 
 ReadResult damaged(const QString& problem) {
-    return {false, QStringLiteral("The saved test cannot be shown because its file is damaged: "
-                                  "%1.")
-                       .arg(problem)};
+    return {false, joinedText("The saved test cannot be shown because its file is damaged: ",
+                              problem, ".")};
 }
 
 ReadResult parse(const QByteArray& bytes, state::Module1& m, const BankIds* bankIds) {
     const FileLines lines = splitLines(bytes);
     if (lines.count < kLines)
-        return damaged(QStringLiteral("it ends after line %1 of %2").arg(lines.count).arg(kLines));
-    if (lines.count > kLines)
-        return damaged(QStringLiteral("it has more than %1 lines").arg(kLines));
+        return damaged(joinedText("it ends after line ", lines.count, " of ", kLines));
+    if (lines.count > kLines) return damaged(joinedText("it has more than ", kLines, " lines"));
     Staged s;
     QString problem;
     bool ok = readFirstLine(lines.first[0], s, problem);

@@ -1,5 +1,7 @@
 #include "saved_file_lines.h"
 
+#include "joined_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -105,8 +107,7 @@ LineReader::LineReader(QByteArrayView line, int lineNumber) : number_(lineNumber
 
 bool LineReader::hasFields(int count, QString& problem) const {
     if (count_ == count) return true;
-    problem =
-        QStringLiteral("line %1 has %2 fields instead of %3").arg(number_).arg(count_).arg(count);
+    problem = joinedText("line ", number_, " has ", count_, " fields instead of ", count);
     return false;
 }
 
@@ -115,7 +116,7 @@ bool LineReader::whole(int i, const char* what, std::optional<int>& out, QString
     if (f.isEmpty()) return true;
     const std::optional<int> v = wholeValue(f);
     if (!v) {
-        problem = describe(i, what) + QStringLiteral(", which is not a whole number");
+        problem = describe(i, what, ", which is not a whole number");
         return false;
     }
     out = v;
@@ -128,19 +129,17 @@ bool LineReader::fraction(int i, const char* what, std::optional<double>& out,
     if (f.isEmpty()) return true;
     const std::optional<double> v = isFractionForm(f) ? fractionValue(f) : std::nullopt;
     if (!v) {
-        problem = describe(i, what) + QStringLiteral(", which is not a number");
+        problem = describe(i, what, ", which is not a number");
         return false;
     }
     out = v;
     return true;
 }
 
-QString LineReader::describe(int i, const char* what) const {
-    return QStringLiteral("line %1, field %2 (%3) is \"%4\"")
-        .arg(number_)
-        .arg(i + 1)
-        .arg(QLatin1String(what))
-        .arg(printable(fields_[i].first(std::min<qsizetype>(20, fields_[i].size()))));
+QString LineReader::describe(int i, const char* what, const char* verdict) const {
+    const QString value = printable(fields_[i].first(std::min<qsizetype>(20, fields_[i].size())));
+    return joinedText("line ", number_, ", field ", i + 1, " (", what, ") is \"", value, "\"",
+                      verdict);
 }
 
 } // namespace saved

@@ -28,7 +28,8 @@ class LineReader {
 
   private:
     static constexpr int kMostFields = 5;
-    QString describe(int i, const char* what) const;
+    // The field, named and shown, with what is wrong with it.
+    QString describe(int i, const char* what, const char* verdict) const;
 
     std::array<QByteArrayView, kMostFields> fields_;
     qsizetype count_ = 0;

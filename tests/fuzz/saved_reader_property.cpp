@@ -14,13 +14,23 @@ constexpr int kPositions = 41;
 const QString kDamaged =
     QStringLiteral("The saved test cannot be shown because its file is damaged: ");
 
+// Whether two arrays of cells hold the same values, compared in this file's own loop: the cells'
+// own comparison is also compiled into the instrumented reader, the linker may take that copy,
+// and its coverage callbacks on the thousand cells of every reading made up a third of the
+// fuzzer's time.
+template <class Array> bool sameCells(const Array& a, const Array& b) {
+    for (int i = 0; i <= Array::last; ++i)
+        if (a[i].isSet() != b[i].isSet() || a[i].num() != b[i].num()) return false;
+    return true;
+}
+
 // Whether two records hold the same values in the fields the file holds, over whole arrays:
 // a reader that wrote outside the positions 1 to 41 would show too.
 bool sameSavedPart(const state::Module1& a, const state::Module1& b) {
     return a.ability.sameAs(b.ability) && a.numquestions.sameAs(b.numquestions) &&
-           a.questnum.sameAs(b.questnum) && a.qdisplayed.sameAs(b.qdisplayed) &&
-           a.useranswer.sameAs(b.useranswer) && a.qminutes.sameAs(b.qminutes) &&
-           a.qsecpart.sameAs(b.qsecpart) && a.pacefactor.sameAs(b.pacefactor);
+           a.questnum.sameAs(b.questnum) && sameCells(a.qdisplayed, b.qdisplayed) &&
+           sameCells(a.useranswer, b.useranswer) && sameCells(a.qminutes, b.qminutes) &&
+           sameCells(a.qsecpart, b.qsecpart) && sameCells(a.pacefactor, b.pacefactor);
 }
 
 // The first field of a position that differs, or null.
