@@ -3,6 +3,9 @@
 # "install-deps.sh fuzz" adds clang and its libFuzzer runtime for the fuzzing build.
 set -e
 PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 xvfb xauth"
+# The print tests' private spooler (cupsd, its pass-through filter, lpstat), reading the printed
+# page back (pdfinfo, pdftoppm), and the whole section on a sped-up clock (faketime).
+PACKAGES="$PACKAGES cups-daemon cups-core-drivers cups-client poppler-utils faketime"
 [ "${1:-}" = fuzz ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
