@@ -52,10 +52,11 @@ std::optional<int> wholeValue(QByteArrayView f) {
     return static_cast<int>(v);
 }
 
-// The value of a field of the fraction form, or nothing when it has none as a double. Up to 18
-// digits the standard library's converter gives the same double as Qt's (both round correctly,
-// and so few digits can neither overflow nor underflow) at a fraction of the cost; longer
-// fields go to Qt's converter, whose rules for overflow and underflow the reader has always had.
+// The value of a field of the fraction form, or nothing when it has none as a double. For a
+// field of up to 20 characters the standard library's converter gives the same double as Qt's
+// (both round correctly, and so few digits can neither overflow nor underflow) at a fraction of
+// the cost; longer fields go to Qt's converter, whose rules for overflow and underflow the
+// reader has always had.
 std::optional<double> fractionValue(QByteArrayView f) {
     if (f.size() <= 20) {
         double v = 0;

@@ -148,7 +148,9 @@ TEST(SavedFormat, FractionsAreReadAsQtReadsThem) {
         const double qt = QLocale::c().toDouble(QString::fromLatin1(text), &ok);
         const bool qtReads = ok && std::isfinite(qt) && !text.endsWith('.') && text.count('.') < 2;
         ASSERT_EQ(read, qtReads) << text.constData();
-        if (read) ASSERT_EQ(m.ability.num(), qt) << text.constData();
+        if (read) {
+            ASSERT_EQ(m.ability.num(), qt) << text.constData();
+        }
     }
 }
 
