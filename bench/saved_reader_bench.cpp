@@ -11,7 +11,8 @@ namespace {
 
 QByteArray withFirstField(const QByteArray& field) {
     QByteArray out = field + ",41,42\r\n";
-    for (int p = 1; p <= 41; ++p) out += QByteArray::number(p + 41) + ",2,1,5,1.3\r\n";
+    for (int p = 1; p <= 41; ++p)
+        out += QByteArray::number(p + 41) + ",2,1,5,1.3\r\n";
     return out;
 }
 

@@ -44,7 +44,9 @@ class PrintQueue : public Printing {
             << "no job arrived\n"
             << cups->logTail().toStdString();
         QString error;
-        QFile::remove("/tmp/acc/printed.pdf"); QFile::copy(cups->output(), "/tmp/acc/printed.pdf"); printer.image.save("/tmp/acc/window.png");
+        QFile::remove("/tmp/acc/printed.pdf");
+        QFile::copy(cups->output(), "/tmp/acc/printed.pdf");
+        printer.image.save("/tmp/acc/window.png");
         EXPECT_EQ(printed::pageCount(cups->output(), error), 1) << error.toStdString();
         const QImage page = printed::firstPage(cups->output(), error);
         ASSERT_FALSE(page.isNull()) << error.toStdString();
