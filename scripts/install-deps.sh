@@ -7,8 +7,10 @@ PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-charts-dev libgl-dev libgtest-d
 PACKAGES="$PACKAGES libbenchmark-dev"
 # Run: the fonts the layout is measured in; headless windows for the tests.
 PACKAGES="$PACKAGES fonts-liberation2 xvfb xauth"
-# Tests read back the PDFs the program writes.
-PACKAGES="$PACKAGES poppler-utils"
+# Tests: reading back the PDFs and printed pages the program writes (pdfinfo, pdftotext,
+# pdftoppm), the print tests' private spooler (cupsd, its pass-through filter, lpstat), and the
+# whole section on a sped-up clock (faketime).
+PACKAGES="$PACKAGES poppler-utils cups-daemon cups-core-drivers cups-client faketime"
 # Packaging and its checks: dpkg-shlibdeps computes the package's dependencies.
 PACKAGES="$PACKAGES dpkg-dev file lintian desktop-file-utils appstream"
 [ "${1:-}" = fuzz ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"

@@ -17,24 +17,33 @@
 #include <QWidget>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace ui {
 
 namespace {
 double wallNow() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
-double monotonicNow() {
+} // namespace
+
+double secondsSinceBoot() {
+#ifdef CLOCK_BOOTTIME
+    // The monotonic clock stops while the machine sleeps; a section left open over a suspend
+    // would get the time asleep for free. The boot-time clock keeps counting through it.
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) return double(now.tv_sec) + now.tv_nsec / 1e9;
+#endif
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
-} // namespace
 
-RealClock::RealClock() : RealClock(wallNow, monotonicNow) {}
+RealClock::RealClock() : RealClock(wallNow, secondsSinceBoot) {}
 
-RealClock::RealClock(Source wall, Source monotonic)
-    : monotonic_(std::move(monotonic)), wallAtStart_(wall()), monoAtStart_(monotonic_()) {}
+RealClock::RealClock(Source wall, Source sinceBoot)
+    : sinceBoot_(std::move(sinceBoot)), wallAtStart_(wall()), bootAtStart_(sinceBoot_()) {}
 
 float RealClock::secondsSinceMidnight() {
-    const double advanced = std::max(0.0, monotonic_() - monoAtStart_);
+    // Never before the start, whatever a source does.
+    const double advanced = std::max(0.0, sinceBoot_() - bootAtStart_);
     return static_cast<float>(std::fmod(wallAtStart_ + advanced, 86400.0));
 }
 

@@ -11,19 +11,24 @@ class QPixmap;
 
 namespace ui {
 
-// Local seconds since midnight read once at start, then advanced by a monotonic source, so a
-// change of the computer's clock or a summer-time jump never moves the section clock.
+// Seconds since the machine started, the time it was suspended included (Linux's boot-time
+// clock); where there is none, the monotonic clock.
+double secondsSinceBoot();
+
+// Local seconds since midnight read once at start, then advanced by the seconds since boot, so
+// a change of the computer's clock or a summer-time jump never moves the section clock, and the
+// time the machine spends suspended counts as time of the section.
 class RealClock : public Clock {
 public:
     using Source = std::function<double()>; // seconds
-    RealClock();                            // wall clock and monotonic clock of the machine
-    RealClock(Source wallSecondsSinceMidnight, Source monotonicSeconds);
+    RealClock();                            // the machine's wall clock and secondsSinceBoot
+    RealClock(Source wallSecondsSinceMidnight, Source secondsSinceBoot);
     float secondsSinceMidnight() override;
 
 private:
-    Source monotonic_;
+    Source sinceBoot_;
     double wallAtStart_ = 0;
-    double monoAtStart_ = 0;
+    double bootAtStart_ = 0;
 };
 
 class QtDialogs : public Dialogs {

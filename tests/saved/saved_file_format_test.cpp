@@ -2,8 +2,11 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <cmath>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
 
 #include "bank/bank.h"
@@ -26,7 +29,8 @@ state::Module1 introduced() {
 // 42 lines from line 1 and the position lines given; the rest are four commas.
 QByteArray file(const QByteArray& first, const QMap<int, QByteArray>& positions = {}) {
     QByteArray out = first + "\r\n";
-    for (int p = 1; p <= 41; ++p) out += positions.value(p, ",,,,") + "\r\n";
+    for (int p = 1; p <= 41; ++p)
+        out += positions.value(p, ",,,,") + "\r\n";
     return out;
 }
 
@@ -60,10 +64,9 @@ TEST(SavedFormat, LinesFieldsAndNeverSetValues) {
     m.qdisplayed.set(20, 61); // open when time expired, choice 3 selected
     m.useranswer.set(20, 3);
     m.pacefactor.set(3, 0.8);
-    const QByteArray expected = file("30.6,41,21", {{1, "42,2,1,5,1.2000000000000002"},
-                                                    {2, "43,1,0,0,0"},
-                                                    {3, ",,,,0.8"},
-                                                    {20, "61,3,,,"}});
+    const QByteArray expected = file(
+        "30.6,41,21",
+        {{1, "42,2,1,5,1.2000000000000002"}, {2, "43,1,0,0,0"}, {3, ",,,,0.8"}, {20, "61,3,,,"}});
     EXPECT_EQ(saved::formatSavedTest(m), expected);
     EXPECT_EQ(expected.count("\r\n"), 42);
 }
@@ -94,12 +97,68 @@ TEST(SavedFormat, NumbersReadBackExactlyWhateverTheLocale) {
     QLocale::setDefault(QLocale::c());
 }
 
+// The file's numbers have always been Qt's texts for them: the writer and the reader must keep
+// every one of them, whatever way they are made now.
+TEST(SavedFormat, FractionsAreWrittenAsQtWritesThem) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.1,
+                                  0.7000000000000001,
+                                  1e-7,
+                                  1e14,
+                                  1e15,
+                                  1e16,
+                                  1e21,
+                                  1e23,
+                                  5e-324,
+                                  -5e-324,
+                                  2.5e-308,
+                                  1.7976931348623157e308,
+                                  999999999999999.9,
+                                  -32.75};
+    std::mt19937_64 random(20241101);
+    for (int i = 0; i < 40000; ++i) {
+        const std::uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+        values.push_back(std::round(std::ldexp(double(bits >> 11), -40) * 10) / 10 - 4000);
+    }
+    for (const double v : values) {
+        state::Real r;
+        r = v;
+        ASSERT_EQ(saved::fieldText(r),
+                  QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest))
+            << std::hexfloat << v;
+    }
+}
+
+TEST(SavedFormat, FractionsAreReadAsQtReadsThem) {
+    std::mt19937 random(20241101);
+    const char alphabet[] = "0123456789.";
+    for (int i = 0; i < 10000; ++i) {
+        QByteArray text = random() % 4 ? "" : "-";
+        const int digits = 1 + random() % 40;
+        for (int d = 0; d < digits; ++d)
+            text += alphabet[random() % (d == 0 ? 11 : 10)];
+        if (random() % 2) text.insert(random() % text.size(), '.');
+        state::Module1 m = introduced();
+        const bool read = saved::parseSavedTest(file(text + ",41,3"), m).ok;
+        bool ok = false;
+        const double qt = QLocale::c().toDouble(QString::fromLatin1(text), &ok);
+        const bool qtReads = ok && std::isfinite(qt) && !text.endsWith('.') && text.count('.') < 2;
+        ASSERT_EQ(read, qtReads) << text.constData();
+        if (read) {
+            ASSERT_EQ(m.ability.num(), qt) << text.constData();
+        }
+    }
+}
+
 TEST(SavedFile, HandWrittenFileReadsBack) {
     // Fractions with and without their leading 0, lines of four commas, an open position.
     state::Module1 m = introduced();
-    const QByteArray golden = file(".5,41,3", {{1, "42,2,1,5,1.3"},
-                                              {2, "43,5,0,59,.8"},
-                                              {3, "44,,,,"}});
+    const QByteArray golden =
+        file(".5,41,3", {{1, "42,2,1,5,1.3"}, {2, "43,5,0,59,.8"}, {3, "44,,,,"}});
     const saved::ReadResult r = saved::parseSavedTest(golden, m);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(m.ability.num(), 0.5);
@@ -128,6 +187,23 @@ TEST(SavedFile, LineFeedsAloneAndNoFinalLineEndAreRead) {
     QByteArray bytes = file("30,41,42").replace("\r\n", "\n");
     bytes.chop(1);
     EXPECT_TRUE(saved::parseSavedTest(bytes, m).ok);
+    EXPECT_TRUE(saved::parseSavedTest(file("30,41,42") + "\r\n\n\r\n", m).ok)
+        << "empty lines at the end are not lines of the file";
+}
+
+TEST(SavedFile, EveryFormOfANumberTheReaderAccepts) {
+    state::Module1 m = introduced();
+    const QByteArray bytes = file("-.25,41,0042", {{1, "042,-0,007,00,-0.5"}, {2, "43,1,0,0,12"}});
+    const saved::ReadResult r = saved::parseSavedTest(bytes, m);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(m.ability.num(), -0.25);
+    EXPECT_EQ(m.questnum.num(), 42);
+    EXPECT_EQ(m.qdisplayed[1].num(), 42);
+    EXPECT_TRUE(m.useranswer[1].isSet());
+    EXPECT_EQ(m.useranswer[1].num(), 0);
+    EXPECT_EQ(m.qminutes[1].num(), 7);
+    EXPECT_EQ(m.pacefactor[1].num(), -0.5);
+    EXPECT_EQ(m.pacefactor[2].num(), 12.0);
 }
 
 TEST(SavedFile, SaveCreatesTheMissingFolderAndReplacesTheFile) {
@@ -237,6 +313,15 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Fraction in a whole field", withLine(2, "42,2.0,1,5,1.3"), "not a whole number"},
         Damage{"Two points", withLine(2, "42,2,1,5,1.3.1"), "not a number"},
         Damage{"Lone point", withLine(1, ".,41,3"), "not a number"},
+        Damage{"Point at the end", withLine(1, "5.,41,3"), "not a number"},
+        Damage{"Lone minus", withLine(1, "-,41,3"), "not a number"},
+        Damage{"Two minus signs", withLine(2, "42,2,--1,5,1.3"), "not a whole number"},
+        Damage{"Minus after the digits", withLine(2, "42,2,1,5,1.3-"), "not a number"},
+        Damage{"Carriage return inside a line", withLine(2, "42,2\r,1,5,1.3"),
+               "field 2 (the answer) is \"2?\""},
+        Damage{"Underflow", withLine(1, "0." + QByteArray(400, '0') + "1,41,3"), "not a number"},
+        Damage{"Long field named by its start", withLine(1, QByteArray(60000, '9') + "x,41,3"),
+               "field 1 (the ability score) is \"99999999999999999999\", which"},
         Damage{"Comma decimal", withLine(1, "30;6,41,3"), "not a number"},
         Damage{"Overflow", withLine(2, "99999999999,2,1,5,1.3"), "not a whole number"},
         Damage{"Huge fraction", withLine(1, QByteArray(400, '9') + ",41,3"), "not a number"},

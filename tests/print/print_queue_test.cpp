@@ -1,0 +1,81 @@
+// Print Text Area and Print Screen through the program's real printer (Qt's CUPS support) to a
+// real spooler: a private cupsd whose default queue writes each job's PDF to a file. The page
+// that arrives must be one page showing the window that was printed.
+//
+// Its own executable: the CUPS library reads CUPS_SERVER once, so it must point at the private
+// scheduler before anything in the process asks for a printer.
+#include <QDir>
+#include <QPrinterInfo>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "printed_page.h"
+#include "printing_fixture.h"
+#include "private_cups.h"
+#include "ui/real_platform.h"
+
+namespace {
+
+class PrintQueue : public Printing {
+  protected:
+    static void SetUpTestSuite() {
+        cups = std::make_unique<PrivateCups>();
+        if (!cups->running()) return;
+        qputenv("CUPS_SERVER", QFile::encodeName(cups->server()));
+        // A destination named by the environment would win over the scheduler's default.
+        qunsetenv("LPDEST");
+        qunsetenv("PRINTER");
+    }
+    static void TearDownTestSuite() { cups.reset(); }
+
+    void SetUp() override {
+        if (!cups->running())
+            GTEST_SKIP() << "no private CUPS scheduler: " << cups->whyNot().toStdString();
+        const QString missing = printed::missingTools();
+        if (!missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
+        Printing::SetUp();
+        printer.next = &real;
+        jobsBefore = cups->completedJobs();
+    }
+
+    // The job the test sent: one page showing the window printed.
+    void expectJobShowsWindow() {
+        ASSERT_TRUE(cups->waitForCompletedJobs(jobsBefore + 1, 30000))
+            << "no job arrived\n"
+            << cups->logTail().toStdString();
+        QString error;
+        QFile::remove("/tmp/acc/printed.pdf");
+        QFile::copy(cups->output(), "/tmp/acc/printed.pdf");
+        printer.image.save("/tmp/acc/window.png");
+        EXPECT_EQ(printed::pageCount(cups->output(), error), 1) << error.toStdString();
+        const QImage page = printed::firstPage(cups->output(), error);
+        ASSERT_FALSE(page.isNull()) << error.toStdString();
+        printed::expectPageShowsWindow(page, printer.image);
+    }
+
+    static inline std::unique_ptr<PrivateCups> cups;
+    int jobsBefore = 0;
+    ui::QtPrinter real; // the machine's default printer, as the program has it
+};
+
+TEST_F(PrintQueue, ThePrivateQueueIsTheProgramsDefaultPrinter) {
+    EXPECT_EQ(QPrinterInfo::defaultPrinter().printerName(), QLatin1String(PrivateCups::kQueue));
+}
+
+TEST_F(PrintQueue, PrintTextAreaSendsThePrintScreenWithTheText) {
+    // The page opens with its help shown: a text that fills the print screen's box.
+    EXPECT_TRUE(printTextArea().startsWith(QStringLiteral("PRESS 'CLEAR HELP'")));
+    EXPECT_TRUE(fake.dialogs.shown.empty()) << "a page that reached the printer needs no message";
+    expectJobShowsWindow();
+    EXPECT_EQ(answerPageShown, 1);
+}
+
+TEST_F(PrintQueue, PrintScreenSendsTheAnswerPage) {
+    form3.Command5_Click();
+    ASSERT_EQ(printer.printed.size(), 1u);
+    EXPECT_EQ(printer.printed[0], &form3);
+    EXPECT_TRUE(fake.dialogs.shown.empty()) << "a page that reached the printer needs no message";
+    expectJobShowsWindow();
+}
+
+} // namespace
