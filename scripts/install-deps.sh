@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the benchmarks need, when missing.
 # "install-deps.sh fuzz" adds clang and its libFuzzer runtime for the fuzzing build.
 set -e
-PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 xvfb xauth"
+PACKAGES="cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 xvfb xauth"
 [ "${1:-}" = fuzz ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do

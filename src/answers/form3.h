@@ -32,6 +32,9 @@ public:
     void setShowPrintScreen(std::function<void()> show) { showPrintScreen_ = std::move(show); }
     // How Save Test puts the bytes into the file; tests put in one that fails part-way.
     void setFileWriter(saved::WriteBytes write) { writeBytes_ = std::move(write); }
+    // A line added after a question's explanation text, by question id (the practice history's
+    // "Seen on ..."); nothing is added where it gives an empty text.
+    void setExplanationNote(std::function<QString(int id)> note) { note_ = std::move(note); }
 
     // Handlers.
     void Command1_Click(); // Quit
@@ -101,6 +104,7 @@ private:
     const bank::Bank& bank_;
     std::function<void()> showPrintScreen_;
     saved::WriteBytes writeBytes_ = saved::writeWhole;
+    std::function<QString(int)> note_;
 };
 
 } // namespace answers

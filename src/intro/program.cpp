@@ -4,16 +4,29 @@
 
 #include "answers/form3.h"
 #include "print/form4.h"
+#include "history/practice_history.h"
+#include "history/seen_before.h"
+#include "report/finished_section.h"
 #include "saved/saved_file_format.h"
+
+#include <QTimer>
 
 namespace intro {
 
 Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank,
                  state::BuildConfig config)
-    : m_(m), platform_(platform), bank_(std::move(bank)), form1_(m, platform, config) {
+    : m_(m), platform_(platform), bank_(std::move(bank)), form1_(m, platform, config),
+      history_(std::make_unique<history::PracticeHistory>(platform.paths.historyFile(),
+                                                          platform.dialogs)),
+      seenBefore_(history::kAfterEveryAttempt) {
     form1_.setShowTestScreen([this] { showTestScreen(); });
     form1_.setReadSavedTest([this] { return readSavedTest(); });
-    form1_.setShowAnswerPage([this] { showAnswerPage(); });
+    form1_.setShowAnswerPage([this] {
+        showAnswerPage();
+        // After the page's load has scored the reviewed test, outside this handler.
+        QTimer::singleShot(0, form3_.get(), [this] { findReviewedAttempt(); });
+    });
+    form1_.setShowHistory([this] { history_->showWindow(); });
 }
 
 Program::~Program() = default;
@@ -21,9 +34,14 @@ Program::~Program() = default;
 void Program::start() { form1_.ensureLoaded(); }
 
 void Program::showTestScreen() {
+    history_->closeWindow(); // the exam shows nothing of earlier attempts
     if (!form2_) {
         form2_ = std::make_unique<section::Form2>(m_, platform_, bank_());
-        form2_->setShowAnswerPage([this] { showAnswerPage(); });
+        form2_->setShowAnswerPage([this] {
+            showAnswerPage();
+            // Once the page's load has scored the section, and outside the test screen's tick.
+            QTimer::singleShot(0, form3_.get(), [this] { recordLiveSection(); });
+        });
         form2_->setSectionLog(&log_);
     }
     form2_->showMaximizedForm();
@@ -36,6 +54,7 @@ void Program::showAnswerPage() {
     if (!form3_) {
         form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
         form3_->setShowPrintScreen([this] { showPrintScreen(); });
+        form3_->setExplanationNote(seenBeforeThisSection());
     }
     form3_->showMaximizedForm();
 }
@@ -54,6 +73,23 @@ QString Program::readSavedTest() {
         saved::reviewPriorTest(m_, platform_.paths.savedTestFile(), bank_());
     if (r.ok) return {};
     return QStringLiteral("The saved test could not be opened.\n%1").arg(r.error);
+}
+
+void Program::recordLiveSection() {
+    const qint64 id =
+        history_->record(report::finishedSectionFrom(m_, log_, QDateTime::currentDateTime()));
+    if (id > 0) seenBefore_ = id;
+}
+
+// A reviewed test that is in the history was seen before only in the attempts before it.
+void Program::findReviewedAttempt() {
+    const qint64 id = history_->attemptOf(
+        report::finishedSectionFrom(m_, state::SectionLog{}, QDateTime::currentDateTime()));
+    if (id > 0) seenBefore_ = id;
+}
+
+std::function<QString(int)> Program::seenBeforeThisSection() {
+    return [this](int id) { return history_->seenBefore(id, seenBefore_); };
 }
 
 } // namespace intro

@@ -23,6 +23,9 @@ class Form3;
 namespace print {
 class Form4;
 }
+namespace history {
+class PracticeHistory;
+}
 
 namespace intro {
 
@@ -42,11 +45,18 @@ public:
     ui::Form* printScreen() const;                           // null until first shown
     const state::SectionLog& sectionLog() const { return log_; }
 
+    // The practice history: a live section is added once its answer page has scored it.
+    history::PracticeHistory& history() { return *history_; }
+    // "Seen on ..." for a question id, from the attempts before the section on the answer page.
+    std::function<QString(int)> seenBeforeThisSection();
+
 private:
     void showTestScreen();
     void showAnswerPage();
     void showPrintScreen();
     QString readSavedTest();
+    void recordLiveSection();
+    void findReviewedAttempt();
 
     state::Module1& m_;
     state::SectionLog log_; // the live section's interruptions, beside the shared record
@@ -56,6 +66,8 @@ private:
     std::unique_ptr<section::Form2> form2_;
     std::unique_ptr<answers::Form3> form3_;
     std::unique_ptr<print::Form4> form4_;
+    std::unique_ptr<history::PracticeHistory> history_;
+    qint64 seenBefore_; // attempts recorded before this one count as seen before
 };
 
 } // namespace intro

@@ -1,0 +1,85 @@
+#include "practice_history.h"
+
+#include "attempt_reader.h"
+#include "attempt_writer.h"
+#include "history_window.h"
+#include "seen_before.h"
+
+namespace history {
+
+PracticeHistory::PracticeHistory(const QString& path, ui::Dialogs& dialogs, int waitMs)
+    : store_(path, waitMs), dialogs_(dialogs) {}
+
+PracticeHistory::~PracticeHistory() = default;
+
+bool PracticeHistory::ensureOpen(Action action) {
+    if (store_.isOpen()) return true;
+    const Outcome o = store_.open();
+    if (!o.ok()) tell(o, action);
+    return store_.isOpen();
+}
+
+QString PracticeHistory::problemText(const Outcome& o, Action action) const {
+    return problemMessage(o, store_.path(), action);
+}
+
+void PracticeHistory::tell(const Outcome& o, Action action, QWidget* parent) {
+    if (o.ok()) return;
+    lastProblem_ = o;
+    if (!told_.insert(o.problem).second) return;
+    dialogs_.message(parent, problemText(o, action), kMessageTitle, ui::Icon::Warning,
+                     ui::Buttons::Ok);
+}
+
+qint64 PracticeHistory::record(const report::FinishedSection& s) {
+    if (!ensureOpen(Action::Record)) return 0;
+    Recorded r = recordAttempt(store_, s);
+    // Damage that the check on opening did not see shows when writing: the file is moved aside
+    // like any damaged file, and the section goes into the new one.
+    if (r.outcome.problem == Problem::Damaged) {
+        const Outcome moved = store_.restartAfterDamage(r.outcome.detail);
+        tell(moved, Action::Record);
+        if (store_.isOpen()) r = recordAttempt(store_, s);
+    }
+    tell(r.outcome, Action::Record);
+    if (window_) window_->refresh();
+    return r.id;
+}
+
+qint64 PracticeHistory::attemptOf(const report::FinishedSection& s) {
+    if (!ensureOpen(Action::Open)) return 0;
+    return attemptWithFingerprint(store_.db(), fingerprint(s));
+}
+
+QString PracticeHistory::seenBefore(int id, qint64 before) {
+    if (!store_.isOpen()) return {};
+    const auto sighting = lastSighting(store_.db(), id, before);
+    return sighting ? seenBeforeLine(*sighting) : QString();
+}
+
+std::function<QString(int)> PracticeHistory::seenBeforeFunction(qint64 before) {
+    return [this, before](int id) { return seenBefore(id, before); };
+}
+
+void PracticeHistory::showWindow() {
+    ensureOpen(Action::Open);
+    if (!window_) {
+        window_ = std::make_unique<HistoryWindow>(*this);
+        window_->setShowReport(showReport_);
+    }
+    window_->refresh();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void PracticeHistory::closeWindow() {
+    if (window_) window_->close();
+}
+
+void PracticeHistory::setShowReport(std::function<void(const report::FinishedSection&)> show) {
+    showReport_ = std::move(show);
+    if (window_) window_->setShowReport(showReport_);
+}
+
+} // namespace history
