@@ -81,10 +81,8 @@ void AttemptView::setShowReport(std::function<void(const report::FinishedSection
 }
 
 bool AttemptView::save(const ErrorEntry& entry) {
-    const Outcome o = saveErrorEntry(history_.store(), attempt_, entry);
-    if (o.ok()) return true;
-    history_.tell(o, Action::SaveErrorLog, this);
-    stopEditing(history_.problemText(o, Action::SaveErrorLog));
+    if (history_.saveErrorEntry(attempt_, entry, this)) return true;
+    stopEditing(history_.problemText(history_.lastProblem(), Action::SaveErrorLog));
     return false;
 }
 

@@ -1,19 +1,25 @@
 #include "attempts_model.h"
 
+#include "store.h"
+
 namespace history {
 
 AttemptsModel::AttemptsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void AttemptsModel::reload(const QSqlDatabase& db) {
-    db_ = db;
+void AttemptsModel::reload(const Store* store) {
+    store_ = store;
     loadFirstPage();
+}
+
+bool AttemptsModel::readable() const {
+    return store_ && store_->isOpen();
 }
 
 void AttemptsModel::loadFirstPage() {
     beginResetModel();
     rows_.clear();
-    total_ = db_.isOpen() ? attemptCount(db_) : 0;
-    if (total_ > 0) rows_ = attemptPage(db_, sortBy_, order_, 0, kPageRows);
+    total_ = readable() ? attemptCount(store_->db()) : 0;
+    if (total_ > 0) rows_ = attemptPage(store_->db(), sortBy_, order_, 0, kPageRows);
     endResetModel();
 }
 
@@ -49,9 +55,9 @@ bool AttemptsModel::canFetchMore(const QModelIndex& parent) const {
 }
 
 void AttemptsModel::fetchMore(const QModelIndex& parent) {
-    if (!canFetchMore(parent)) return;
+    if (!canFetchMore(parent) || !readable()) return;
     const int first = static_cast<int>(rows_.size());
-    std::vector<AttemptRow> more = attemptPage(db_, sortBy_, order_, first, kPageRows);
+    std::vector<AttemptRow> more = attemptPage(store_->db(), sortBy_, order_, first, kPageRows);
     if (more.empty()) {
         total_ = first; // the file holds fewer rows than counted: stop asking
         return;

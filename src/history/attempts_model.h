@@ -3,12 +3,13 @@
 // by the database when a column header is clicked.
 
 #include <QAbstractTableModel>
-#include <QSqlDatabase>
 #include <vector>
 
 #include "attempt_list.h"
 
 namespace history {
+
+class Store;
 
 class AttemptsModel : public QAbstractTableModel {
     Q_OBJECT
@@ -16,8 +17,9 @@ class AttemptsModel : public QAbstractTableModel {
     static constexpr int kPageRows = 100;
     explicit AttemptsModel(QObject* parent = nullptr);
 
-    // Starts again from the first page of `db` (an invalid database shows no rows).
-    void reload(const QSqlDatabase& db);
+    // Starts again from the first page of the store (a closed one shows no rows). The store is
+    // asked for its connection each time, so a file moved aside and started anew is followed.
+    void reload(const Store* store);
     qint64 attemptAt(int row) const;
     int totalAttempts() const { return total_; }
 
@@ -31,8 +33,9 @@ class AttemptsModel : public QAbstractTableModel {
 
   private:
     void loadFirstPage();
+    bool readable() const;
 
-    QSqlDatabase db_;
+    const Store* store_ = nullptr;
     std::vector<AttemptRow> rows_;
     int total_ = 0;
     Column sortBy_ = Column::Date;

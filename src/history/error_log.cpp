@@ -64,12 +64,9 @@ std::vector<CategoryTotals> categoryTotals(const QSqlDatabase& db) {
     for (answers::Category c :
          {answers::Category::Reading, answers::Category::Grammar, answers::Category::Reasoning})
         out.push_back({c, 0, {}});
-    // The WHERE clause is the miss index's own, so the count reads that index and nothing else.
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral(
-            "SELECT category, COUNT(*), SUM(tags & 1 != 0), SUM(tags & 2 != 0),"
-            " SUM(tags & 4 != 0), SUM(tags & 8 != 0), SUM(tags & 16 != 0)"
-            " FROM positions WHERE is_right = 0 AND question_id > 0 GROUP BY category")))
+    if (!q.exec(QStringLiteral("SELECT category, misses, careless, misread, timing, concept,"
+                               " guessed FROM miss_totals")))
         return out;
     while (q.next()) {
         const auto c = static_cast<answers::Category>(q.value(0).toInt());

@@ -130,7 +130,7 @@ void HistoryWindow::layOut() {
 }
 
 void HistoryWindow::refresh() {
-    model_->reload(history_.store().isOpen() ? history_.store().db() : QSqlDatabase());
+    model_->reload(&history_.store());
     if (model_->rowCount() > 0) table->selectRow(0);
     refreshCharts();
     refreshTotals();

@@ -2,6 +2,7 @@
 
 #include "attempt_reader.h"
 #include "attempt_writer.h"
+#include "error_log.h"
 #include "history_window.h"
 #include "seen_before.h"
 
@@ -34,16 +35,31 @@ void PracticeHistory::tell(const Outcome& o, Action action, QWidget* parent) {
 qint64 PracticeHistory::record(const report::FinishedSection& s) {
     if (!ensureOpen(Action::Record)) return 0;
     Recorded r = recordAttempt(store_, s);
-    // Damage that the check on opening did not see shows when writing: the file is moved aside
-    // like any damaged file, and the section goes into the new one.
+    // Damage shows when writing (the check before the first write, or the write itself): the
+    // file is moved aside, and the section goes into the new one.
     if (r.outcome.problem == Problem::Damaged) {
-        const Outcome moved = store_.restartAfterDamage(r.outcome.detail);
-        tell(moved, Action::Record);
+        afterDamage(r.outcome, Action::Record);
         if (store_.isOpen()) r = recordAttempt(store_, s);
     }
     tell(r.outcome, Action::Record);
     if (window_) window_->refresh();
     return r.id;
+}
+
+bool PracticeHistory::saveErrorEntry(qint64 attempt, const ErrorEntry& entry, QWidget* parent) {
+    const Outcome o = history::saveErrorEntry(store_, attempt, entry);
+    if (o.ok()) return true;
+    // The attempt was in the damaged file, not in the new one: nothing is written again.
+    if (o.problem == Problem::Damaged)
+        afterDamage(o, Action::SaveErrorLog);
+    else
+        tell(o, Action::SaveErrorLog, parent);
+    return false;
+}
+
+void PracticeHistory::afterDamage(const Outcome& found, Action action) {
+    tell(store_.restartAfterDamage(found.detail), action);
+    if (window_) window_->refresh();
 }
 
 qint64 PracticeHistory::attemptOf(const report::FinishedSection& s) {

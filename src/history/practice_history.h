@@ -19,6 +19,7 @@ class QWidget;
 namespace history {
 
 class HistoryWindow;
+struct ErrorEntry;
 
 class PracticeHistory {
   public:
@@ -35,6 +36,9 @@ class PracticeHistory {
     // history is not open. Never opens the file itself: that would hold up the caller.
     QString seenBefore(int id, qint64 before);
     std::function<QString(int)> seenBeforeFunction(qint64 before);
+
+    // Keeps one position's error-log tags and note; false (the candidate told) when it could not.
+    bool saveErrorEntry(qint64 attempt, const ErrorEntry& entry, QWidget* parent);
 
     // The history window, made when first shown.
     void showWindow();
@@ -53,6 +57,8 @@ class PracticeHistory {
     ui::Dialogs& dialogs() { return dialogs_; }
 
   private:
+    void afterDamage(const Outcome& found, Action action);
+
     Store store_;
     ui::Dialogs& dialogs_;
     std::set<Problem> told_;

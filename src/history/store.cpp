@@ -50,6 +50,7 @@ void Store::close() {
     }
     open_ = false;
     readOnly_ = false;
+    verified_ = false;
 }
 
 Outcome Store::open() {
@@ -125,8 +126,8 @@ Outcome Store::connect(bool readOnly) {
     return o;
 }
 
-// Reads the version, checks the file and brings it up to date. A newer file is reopened
-// read-only and reported as such.
+// Reads the version (which finds a file that is no database at all) and brings the file up to
+// date. A newer file is reopened read-only and reported as such.
 Outcome Store::prepare() {
     int version = 0;
     if (Outcome o = readFirst(QStringLiteral("PRAGMA user_version"), version); !o.ok()) return o;
@@ -135,17 +136,27 @@ Outcome Store::prepare() {
         const Outcome o = connect(true);
         return o.ok() ? Outcome{Problem::NewerSchema, {}, {}} : o;
     }
-    QString verdict;
-    if (Outcome o = readFirst(QStringLiteral("PRAGMA quick_check"), verdict); !o.ok()) return o;
-    if (verdict != QLatin1String("ok"))
-        return {Problem::Damaged, QStringLiteral("integrity check: %1").arg(verdict), {}};
     if (readOnly_) return {};
     // A kill at any moment leaves the write-ahead log whole or ignorable; a full sync makes a
     // committed section survive a power cut as well.
     for (const char* pragma :
          {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON"})
         if (Outcome o = exec(QLatin1String(pragma)); !o.ok()) return o;
-    return version < kSchemaVersion ? migrate(version) : Outcome{};
+    if (version == kSchemaVersion) return {};
+    if (Outcome o = verify(); !o.ok()) return o;
+    return migrate(version);
+}
+
+// The whole file is read once per opening, before the first write: a check on every opening
+// would cost the history window a good part of its time on a long history.
+Outcome Store::verify() {
+    if (verified_) return {};
+    QString verdict;
+    if (Outcome o = readFirst(QStringLiteral("PRAGMA quick_check"), verdict); !o.ok()) return o;
+    if (verdict != QLatin1String("ok"))
+        return {Problem::Damaged, QStringLiteral("integrity check: %1").arg(verdict), {}};
+    verified_ = true;
+    return {};
 }
 
 // The first value of a statement's first row; the statement is finished before returning, so

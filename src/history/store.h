@@ -31,7 +31,8 @@ class Store {
     const QString& path() const { return path_; }
     QSqlDatabase db() const;
 
-    // Runs `write` inside one immediate transaction: all of it is committed, or none.
+    // Runs `write` inside one immediate transaction: all of it is committed, or none. The first
+    // write after opening checks the whole file first, so nothing is added to a damaged one.
     template <class Write> Outcome inTransaction(Write&& write);
 
   private:
@@ -39,6 +40,7 @@ class Store {
     Outcome connect(bool readOnly);
     Outcome prepare();
     Outcome migrate(int from);
+    Outcome verify();
     Outcome exec(const QString& sql);
     template <class T> Outcome readFirst(const QString& sql, T& value);
     Outcome begin();
@@ -52,11 +54,13 @@ class Store {
     int waitMs_;
     bool open_ = false;
     bool readOnly_ = false;
+    bool verified_ = false;
 };
 
 template <class Write> Outcome Store::inTransaction(Write&& write) {
     if (!open_) return Outcome{Problem::Failed, QStringLiteral("the file is not open"), {}};
     if (readOnly_) return Outcome{Problem::NewerSchema, {}, {}};
+    if (Outcome o = verify(); !o.ok()) return explained(o);
     if (Outcome o = begin(); !o.ok()) return explained(o);
     Outcome o = write();
     if (o.ok()) o = commit();

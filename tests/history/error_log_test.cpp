@@ -1,6 +1,7 @@
 // The error log: tags and notes kept with the attempt across a restart, and the totals per
 // category over every attempt.
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "history/attempt_writer.h"
@@ -107,6 +108,20 @@ TEST_F(ErrorLog, TotalsPerCategoryOverEveryAttempt) {
         EXPECT_EQ(t.tagged[2], timing[c]) << c; // timing is the third tag
         EXPECT_EQ(t.tagged[0] + t.tagged[1] + t.tagged[3] + t.tagged[4], 0) << c;
     }
+
+    // Retagging a miss moves it from one reason to the other; the count of misses stays.
+    const auto retagged =
+        std::find_if(section.positions.begin(), section.positions.end(),
+                     [](const auto& r) { return !r.right && r.position % 2 == 0; });
+    ASSERT_NE(retagged, section.positions.end());
+    ASSERT_TRUE(saveErrorEntry(store, a, {retagged->position, Misread, {}}).ok());
+    CategoryTotals after;
+    for (const CategoryTotals& t : categoryTotals(store.db()))
+        if (t.category == retagged->category) after = t;
+    const int c = static_cast<int>(retagged->category);
+    EXPECT_EQ(after.misses, expected[c]);
+    EXPECT_EQ(after.tagged[2], timing[c] - 1);
+    EXPECT_EQ(after.tagged[1], 1);
 }
 
 // The tags a file can hold are the five; a note is short.
