@@ -1,5 +1,7 @@
 #include "answers_model.h"
 
+#include <QColor>
+
 #include "csv_export.h"
 #include "state/section_log.h"
 
@@ -74,6 +76,8 @@ QVariant AnswersModel::data(const QModelIndex& index, int role) const {
                                                              : QStringLiteral("not tagged");
     if (role == Qt::DisplayRole || (role == Qt::EditRole && column == kNoteColumn))
         return display(row, column);
+    if (role == Qt::ForegroundRole && column == Result && isMiss(positions_[row]))
+        return QColor(0xB0, 0x00, 0x00); // wrong reads at a glance, as on the answer page
     return {};
 }
 

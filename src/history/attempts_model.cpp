@@ -39,6 +39,7 @@ QVariant AttemptsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
     const auto column = static_cast<Column>(index.column());
     if (role == Qt::DisplayRole) return cellText(rows_[index.row()], column);
+    if (role == Qt::TextAlignmentRole && column == Column::Comparable) return int(Qt::AlignCenter);
     if (role == Qt::TextAlignmentRole && column != Column::Date && column != Column::Level)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};

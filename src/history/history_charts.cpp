@@ -23,8 +23,12 @@ QDateTimeAxis* timeAxis(QDateTime first, QDateTime last) {
         last = last.addDays(1);
     }
     auto* axis = new QDateTimeAxis;
-    axis->setFormat(QStringLiteral("d MMM yy"));
-    axis->setTickCount(6);
+    // Ticks a few hours apart need the time; months apart, the day is enough.
+    const qint64 days = first.daysTo(last);
+    axis->setFormat(days <= 3     ? QStringLiteral("d MMM hh:mm")
+                    : days <= 400 ? QStringLiteral("d MMM")
+                                  : QStringLiteral("MMM yyyy"));
+    axis->setTickCount(days <= 3 ? 4 : 5);
     axis->setRange(first, last);
     return axis;
 }
@@ -97,6 +101,7 @@ QChart* makeCategoryChart(const std::vector<CategoryPoint>& points) {
     QDateTimeAxis* x = timeAxis(points.empty() ? QDateTime() : points.front().when,
                                 points.empty() ? QDateTime() : points.back().when);
     QValueAxis* y = valueAxis(0, 15, QStringLiteral("Right answers"));
+    y->setTickCount(6);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (const Line& line : lines) {

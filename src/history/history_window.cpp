@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -68,6 +70,9 @@ void HistoryWindow::buildTable() {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     connect(table, &QTableView::activated, this, [this] { openSelected(); });
     status = new QLabel(this);
     status->setWordWrap(true);
@@ -103,6 +108,7 @@ void HistoryWindow::buildButtons() {
     connect(reportButton, &QPushButton::clicked, this, &HistoryWindow::showSelectedReport);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 }
 
 void HistoryWindow::layOut() {
@@ -111,12 +117,12 @@ void HistoryWindow::layOut() {
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(table, 1);
     leftLayout->addWidget(status);
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(left);
-    split->addWidget(tabs);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
-    split->setChildrenCollapsible(false);
+    split_ = new QSplitter(Qt::Horizontal, this);
+    split_->addWidget(left);
+    split_->addWidget(tabs);
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
+    split_->setChildrenCollapsible(false);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {openButton, reportButton, exportButton})
@@ -124,7 +130,7 @@ void HistoryWindow::layOut() {
     buttons->addStretch();
     buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(split, 1);
+    layout->addWidget(split_, 1);
     layout->addLayout(buttons);
     setTabOrder(table, tabs);
 }
@@ -132,9 +138,24 @@ void HistoryWindow::layOut() {
 void HistoryWindow::refresh() {
     model_->reload(&history_.store());
     if (model_->rowCount() > 0) table->selectRow(0);
+    fitTableWidth();
     refreshCharts();
     refreshTotals();
     refreshStatus();
+}
+
+// The table gets the width its columns need, the charts the rest (until the candidate moves the
+// divider).
+void HistoryWindow::fitTableWidth() {
+    const QAbstractItemView* view = table; // where the column's size hint is public
+    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < model_->columnCount(); ++c)
+        width +=
+            std::max(table->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c));
+    table->setMinimumWidth(width);
+    if (fitted_) return;
+    fitted_ = true;
+    split_->setSizes({width, std::max(width, split_->width() - width)});
 }
 
 void HistoryWindow::refreshCharts() {
@@ -150,7 +171,8 @@ void HistoryWindow::refreshCharts() {
 }
 
 void HistoryWindow::refreshTotals() {
-    QStringList lines{QStringLiteral("Misses over every attempt, and why:")};
+    QStringList lines{QStringLiteral("Misses over every attempt, and why (open an attempt to tick "
+                                     "the reasons for its misses):")};
     if (history_.store().isOpen())
         for (const CategoryTotals& t : categoryTotals(history_.store().db()))
             lines << totalsLine(t);

@@ -13,6 +13,7 @@
 class QChartView;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 
@@ -58,6 +59,7 @@ class HistoryWindow : public QWidget {
     void buildCharts();
     void buildButtons();
     void layOut();
+    void fitTableWidth();
     void refreshCharts();
     void refreshTotals();
     void refreshStatus();
@@ -66,6 +68,8 @@ class HistoryWindow : public QWidget {
 
     PracticeHistory& history_;
     AttemptsModel* model_ = nullptr;
+    QSplitter* split_ = nullptr;
+    bool fitted_ = false;
     std::function<void(const report::FinishedSection&)> showReport_;
     std::function<QString()> chooseFile_;
 };

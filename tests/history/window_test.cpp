@@ -1,10 +1,12 @@
 // The history window and the attempt window, on real files: the table (sorted by the database,
 // fetched as it scrolls), the charts, the error log's totals, an attempt's tags, the report
 // button, and Export CSV.
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableView>
@@ -158,6 +160,22 @@ TEST_F(Window, AttemptWindowKeepsTagsAndNotesOfMisses) {
 
     history.window()->refresh();
     EXPECT_TRUE(w.totals->text().contains(QStringLiteral("of them timing")));
+
+    // Escape while typing a note abandons the typing, not the window; then it closes the window.
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    const QModelIndex note = model->index(missRow, AnswersModel::kNoteColumn);
+    view->table->setCurrentIndex(note);
+    view->table->edit(note);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != view->table) << "the note's editor is open";
+    QTest::keyClicks(editor, QStringLiteral(" and misread"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(note.data().toString(), QStringLiteral("ran out of time"));
+    QPointer<AttemptView> closing = view;
+    QTest::keyClick(view->table, Qt::Key_Escape);
+    EXPECT_TRUE(closing.isNull() || !closing->isVisible());
 }
 
 TEST_F(Window, ReportButtonsAppearOnceAReportCanBeShownAndPassTheAttempt) {
