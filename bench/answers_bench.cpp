@@ -1,13 +1,12 @@
 // Goals: the answer page's load of a completed section in at most 30 ms; Save Test and the
 // review's read of the saved file in at most 1 ms each.
-#include <QApplication>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "answers/form3.h"
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
+#include "qt_benchmark_main.h"
 #include "saved/saved_file_format.h"
 #include "ui/fake_platform.h"
 
@@ -66,12 +65,4 @@ BENCHMARK(BM_ReviewRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

@@ -2,9 +2,7 @@
 // history window shown with its table and charts in at most 150 ms; the seen-before lines of a
 // section's 41 questions in at most 5 ms. BM_HistoryFirstWrite has no goal: it shows what the
 // check before a run's first write costs.
-#include <QApplication>
 #include <QFile>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -15,6 +13,7 @@
 #include "history/seen_before.h"
 #include "history/store.h"
 #include "history_fixture.h"
+#include "qt_benchmark_main.h"
 #include "ui/fake_platform.h"
 
 namespace {
@@ -109,11 +108,5 @@ BENCHMARK(BM_SeenBefore)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

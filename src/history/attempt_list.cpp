@@ -7,27 +7,21 @@
 #include "attempt_writer.h"
 #include "csv_export.h"
 #include "report/finished_section.h"
+#include "sql_run.h"
 
 namespace history {
 
 namespace {
-// Only these fixed names ever reach the ORDER BY clause.
-const char* sortColumn(Column c) {
-    switch (c) {
-    case Column::Date:
-        return "finished_ms";
-    case Column::Level:
-        return "level";
-    case Column::Score:
-        return "shown_score";
-    case Column::Percentile:
-        return "percentile";
-    case Column::Correct:
-        return "total_right";
-    case Column::Comparable:
-        return "comparable";
-    }
-    return "finished_ms";
+struct ColumnDesign {
+    const char* sql; // only these fixed names ever reach an ORDER BY clause
+    const char* title;
+};
+const ColumnDesign& design(Column c) {
+    static const ColumnDesign designs[kColumnCount] = {
+        {"finished_ms", "Date"},      {"level", "Level"},         {"shown_score", "Score"},
+        {"percentile", "Percentile"}, {"total_right", "Correct"}, {"comparable", "Comparable"}};
+    const int i = static_cast<int>(c);
+    return designs[i >= 0 && i < kColumnCount ? i : 0];
 }
 
 AttemptRow rowFrom(const QSqlQuery& q) {
@@ -56,35 +50,19 @@ std::vector<AttemptRow> attemptPage(const QSqlDatabase& db, Column sortBy, Qt::S
         order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT id, finished_ms, level, shown_score, percentile, total_right,"
-                             " numquestions, comparable FROM attempts"
-                             " ORDER BY %1 %2, id %2 LIMIT ? OFFSET ?")
-                  .arg(QLatin1String(sortColumn(sortBy)), direction));
-    q.addBindValue(limit);
-    q.addBindValue(offset);
+    const QString sql = QStringLiteral("SELECT id, finished_ms, level, shown_score, percentile,"
+                                       " total_right, numquestions, comparable FROM attempts"
+                                       " ORDER BY %1 %2, id %2 LIMIT ? OFFSET ?")
+                            .arg(QLatin1String(design(sortBy).sql), direction);
     std::vector<AttemptRow> out;
-    if (!q.exec()) return out;
+    if (!run(q, sql, {limit, offset})) return out;
     while (q.next())
         out.push_back(rowFrom(q));
     return out;
 }
 
 QString columnTitle(Column c) {
-    switch (c) {
-    case Column::Date:
-        return QStringLiteral("Date");
-    case Column::Level:
-        return QStringLiteral("Level");
-    case Column::Score:
-        return QStringLiteral("Score");
-    case Column::Percentile:
-        return QStringLiteral("Percentile");
-    case Column::Correct:
-        return QStringLiteral("Correct");
-    case Column::Comparable:
-        return QStringLiteral("Comparable");
-    }
-    return {};
+    return QLatin1String(design(c).title);
 }
 
 QString levelName(const std::optional<state::SkillLevel>& level) {

@@ -4,6 +4,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include "sql_run.h"
+
 namespace history {
 
 namespace {
@@ -17,12 +19,14 @@ std::vector<int> scheduleFrom(const QString& text) {
 
 bool readHeader(const QSqlDatabase& db, qint64 id, report::FinishedSection& s) {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "SELECT finished_ms, testtype, testnumber, level, numquestions, timelimit, start_ability,"
-        " schedule, confirmed, score, percentile, reasoning_right, reading_right, grammar_right,"
-        " log_recorded, early_end_position, early_end_at FROM attempts WHERE id = ?"));
-    q.addBindValue(id);
-    if (!q.exec() || !q.next()) return false;
+    if (!run(q,
+             QStringLiteral("SELECT finished_ms, testtype, testnumber, level, numquestions,"
+                            " timelimit, start_ability, schedule, confirmed, score, percentile,"
+                            " reasoning_right, reading_right, grammar_right, log_recorded,"
+                            " early_end_position, early_end_at FROM attempts WHERE id = ?"),
+             {id}) ||
+        !q.next())
+        return false;
     s.finishedAt = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong());
     s.testtype = q.value(1).toInt();
     s.testnumber = q.value(2).toInt();
@@ -44,12 +48,12 @@ bool readHeader(const QSqlDatabase& db, qint64 id, report::FinishedSection& s) {
 
 bool readPositions(const QSqlDatabase& db, qint64 id, report::FinishedSection& s) {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "SELECT position, question_id, answer, answer_key, confirmed, is_right, seconds,"
-        " allotment, block, ability_after, category FROM positions WHERE attempt_id = ?"
-        " ORDER BY position"));
-    q.addBindValue(id);
-    if (!q.exec()) return false;
+    if (!run(q,
+             QStringLiteral("SELECT position, question_id, answer, answer_key, confirmed, is_right,"
+                            " seconds, allotment, block, ability_after, category FROM positions"
+                            " WHERE attempt_id = ? ORDER BY position"),
+             {id}))
+        return false;
     while (q.next()) {
         report::PositionResult r;
         r.position = q.value(0).toInt();
@@ -72,19 +76,21 @@ bool readPositions(const QSqlDatabase& db, qint64 id, report::FinishedSection& s
 // at a reading of 0 and ended `seconds` later.
 bool readLog(const QSqlDatabase& db, qint64 id, state::SectionLog& log) {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT kind, position, at, seconds FROM log_spans"
-                             " WHERE attempt_id = ? ORDER BY seq"));
-    q.addBindValue(id);
-    if (!q.exec()) return false;
+    if (!run(q,
+             QStringLiteral("SELECT kind, position, at, seconds FROM log_spans"
+                            " WHERE attempt_id = ? ORDER BY seq"),
+             {id}))
+        return false;
     while (q.next()) {
         const auto kind = static_cast<state::Interruption>(q.value(0).toInt());
         log.open(kind, q.value(1).toInt(), q.value(2).toDouble(), 0);
         log.close(kind, q.value(3).toDouble());
     }
-    q.prepare(QStringLiteral("SELECT kind, position, seconds FROM clock_irregularities"
-                             " WHERE attempt_id = ? ORDER BY seq"));
-    q.addBindValue(id);
-    if (!q.exec()) return false;
+    if (!run(q,
+             QStringLiteral("SELECT kind, position, seconds FROM clock_irregularities"
+                            " WHERE attempt_id = ? ORDER BY seq"),
+             {id}))
+        return false;
     while (q.next())
         log.addIrregularity({static_cast<state::ClockIrregularity::Kind>(q.value(0).toInt()),
                              q.value(1).toInt(), q.value(2).toDouble()});
@@ -101,9 +107,11 @@ std::optional<report::FinishedSection> readAttempt(const QSqlDatabase& db, qint6
 
 qint64 attemptWithFingerprint(const QSqlDatabase& db, const QString& fingerprint) {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT MAX(id) FROM attempts WHERE fingerprint = ?"));
-    q.addBindValue(fingerprint);
-    return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
+    return run(q, QStringLiteral("SELECT MAX(id) FROM attempts WHERE fingerprint = ?"),
+               {fingerprint}) &&
+                   q.next()
+               ? q.value(0).toLongLong()
+               : 0;
 }
 
 } // namespace history

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "sql_run.h"
 #include "store.h"
 
 namespace history {
@@ -32,39 +33,41 @@ bool comparable(const report::FinishedSection& s) {
 }
 
 Outcome insertAttempt(QSqlDatabase db, const report::FinishedSection& s, qint64& id) {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO attempts (finished_ms, testtype, testnumber, level, numquestions, timelimit,"
-        " start_ability, schedule, confirmed, score, shown_score, percentile, reasoning_right,"
-        " reading_right, grammar_right, total_right, log_recorded, comparable,"
-        " early_end_position, early_end_at, fingerprint)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const auto& early = s.log.earlyEnd();
     const QVariant none(QMetaType(QMetaType::Int));
-    const QVariant values[] = {s.finishedAt.toMSecsSinceEpoch(),
-                               s.testtype,
-                               s.testnumber,
-                               levelValue(s.level),
-                               s.numquestions,
-                               s.timelimit,
-                               s.startAbility,
-                               scheduleText(s.schedule),
-                               s.confirmedCount,
-                               s.score,
-                               shownScore(s.testtype, s.score),
-                               s.percentile,
-                               s.reasoningRight,
-                               s.readingRight,
-                               s.grammarRight,
-                               totalRight(s),
-                               s.log.recorded(),
-                               comparable(s),
-                               early ? QVariant(early->position) : none,
-                               early ? QVariant(early->at) : QVariant(QMetaType(QMetaType::Double)),
-                               fingerprint(s)};
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec()) return failure(q.lastError());
+    const QVariantList values = {s.finishedAt.toMSecsSinceEpoch(),
+                                 s.testtype,
+                                 s.testnumber,
+                                 levelValue(s.level),
+                                 s.numquestions,
+                                 s.timelimit,
+                                 s.startAbility,
+                                 scheduleText(s.schedule),
+                                 s.confirmedCount,
+                                 s.score,
+                                 shownScore(s.testtype, s.score),
+                                 s.percentile,
+                                 s.reasoningRight,
+                                 s.readingRight,
+                                 s.grammarRight,
+                                 totalRight(s),
+                                 s.log.recorded(),
+                                 comparable(s),
+                                 early ? QVariant(early->position) : none,
+                                 early ? QVariant(early->at)
+                                       : QVariant(QMetaType(QMetaType::Double)),
+                                 fingerprint(s)};
+    QSqlQuery q(db);
+    if (!run(q,
+             QStringLiteral(
+                 "INSERT INTO attempts (finished_ms, testtype, testnumber, level,"
+                 " numquestions, timelimit, start_ability, schedule, confirmed, score,"
+                 " shown_score, percentile, reasoning_right, reading_right,"
+                 " grammar_right, total_right, log_recorded, comparable,"
+                 " early_end_position, early_end_at, fingerprint)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             values))
+        return failure(q.lastError());
     id = q.lastInsertId().toLongLong();
     return {};
 }
@@ -75,15 +78,10 @@ Outcome insertPositions(QSqlDatabase db, qint64 id, const report::FinishedSectio
         "INSERT INTO positions (attempt_id, position, question_id, answer, answer_key, confirmed,"
         " is_right, seconds, allotment, block, ability_after, category)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const report::PositionResult& r : s.positions) {
-        const QVariant values[] = {id,       r.position,     r.id,
-                                   r.answer, r.key,          r.confirmed,
-                                   r.right,  r.seconds,      r.allotment,
-                                   r.block,  r.abilityAfter, static_cast<int>(r.category)};
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        if (!q.exec()) return failure(q.lastError());
-    }
+    for (const report::PositionResult& r : s.positions)
+        if (!runAgain(q, {id, r.position, r.id, r.answer, r.key, r.confirmed, r.right, r.seconds,
+                          r.allotment, r.block, r.abilityAfter, static_cast<int>(r.category)}))
+            return failure(q.lastError());
     return {};
 }
 
@@ -92,23 +90,17 @@ Outcome insertLog(QSqlDatabase db, qint64 id, const state::SectionLog& log) {
     spans.prepare(QStringLiteral("INSERT INTO log_spans (attempt_id, seq, kind, position, at,"
                                  " seconds) VALUES (?, ?, ?, ?, ?, ?)"));
     int seq = 0;
-    for (const state::LoggedSpan& span : log.spans()) {
-        for (const QVariant& v :
-             {QVariant(id), QVariant(seq++), QVariant(static_cast<int>(span.kind)),
-              QVariant(span.position), QVariant(span.at), QVariant(span.seconds)})
-            spans.addBindValue(v);
-        if (!spans.exec()) return failure(spans.lastError());
-    }
+    for (const state::LoggedSpan& span : log.spans())
+        if (!runAgain(spans, {id, seq++, static_cast<int>(span.kind), span.position, span.at,
+                              span.seconds}))
+            return failure(spans.lastError());
     QSqlQuery clock(db);
     clock.prepare(QStringLiteral("INSERT INTO clock_irregularities (attempt_id, seq, kind,"
                                  " position, seconds) VALUES (?, ?, ?, ?, ?)"));
     seq = 0;
-    for (const state::ClockIrregularity& c : log.irregularities()) {
-        for (const QVariant& v : {QVariant(id), QVariant(seq++), QVariant(static_cast<int>(c.kind)),
-                                  QVariant(c.position), QVariant(c.seconds)})
-            clock.addBindValue(v);
-        if (!clock.exec()) return failure(clock.lastError());
-    }
+    for (const state::ClockIrregularity& c : log.irregularities())
+        if (!runAgain(clock, {id, seq++, static_cast<int>(c.kind), c.position, c.seconds}))
+            return failure(clock.lastError());
     return {};
 }
 } // namespace

@@ -116,15 +116,7 @@ QString answerLetter(int choice) {
 }
 
 QString kindName(int category) {
-    switch (static_cast<answers::Category>(category)) {
-    case answers::Category::Reasoning:
-        return QStringLiteral("reasoning");
-    case answers::Category::Reading:
-        return QStringLiteral("reading");
-    case answers::Category::Grammar:
-        return QStringLiteral("grammar");
-    }
-    return {};
+    return categoryName(static_cast<answers::Category>(category)).toLower();
 }
 
 ExportResult exportCsv(const QSqlDatabase& db, const QString& attemptsFile) {

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "sql_run.h"
 #include "store.h"
 
 namespace history {
@@ -35,10 +36,11 @@ QStringList tagNames(int tags) {
 std::vector<ErrorEntry> errorEntries(const QSqlDatabase& db, qint64 attempt) {
     std::vector<ErrorEntry> out;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT position, tags, note FROM positions WHERE attempt_id = ?"
-                             " ORDER BY position"));
-    q.addBindValue(attempt);
-    if (!q.exec()) return out;
+    if (!run(q,
+             QStringLiteral("SELECT position, tags, note FROM positions WHERE attempt_id = ?"
+                            " ORDER BY position"),
+             {attempt}))
+        return out;
     while (q.next())
         out.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString()});
     return out;
@@ -47,14 +49,14 @@ std::vector<ErrorEntry> errorEntries(const QSqlDatabase& db, qint64 attempt) {
 Outcome saveErrorEntry(Store& store, qint64 attempt, const ErrorEntry& entry) {
     return store.inTransaction([&] {
         QSqlQuery q(store.db());
-        q.prepare(QStringLiteral("UPDATE positions SET tags = ?, note = ?"
-                                 " WHERE attempt_id = ? AND position = ?"));
-        q.addBindValue(entry.tags & (Careless | Misread | Timing | Concept | Guessed));
         // A null text would be bound as SQL NULL; no note is an empty one.
-        q.addBindValue(entry.note.isNull() ? QStringLiteral("") : entry.note.left(kNoteLimit));
-        q.addBindValue(attempt);
-        q.addBindValue(entry.position);
-        if (!q.exec()) return failure(q.lastError());
+        const QString note = entry.note.isNull() ? QStringLiteral("") : entry.note.left(kNoteLimit);
+        if (!run(q,
+                 QStringLiteral("UPDATE positions SET tags = ?, note = ?"
+                                " WHERE attempt_id = ? AND position = ?"),
+                 {entry.tags & (Careless | Misread | Timing | Concept | Guessed), note, attempt,
+                  entry.position}))
+            return failure(q.lastError());
         return Outcome{};
     });
 }

@@ -4,18 +4,21 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "sql_run.h"
+
 namespace history {
 
 std::optional<Sighting> lastSighting(const QSqlDatabase& db, int id, qint64 before) {
     if (id <= 0) return std::nullopt;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT a.finished_ms, p.answer, p.is_right FROM positions p"
-                             " JOIN attempts a ON a.id = p.attempt_id"
-                             " WHERE p.question_id = ? AND p.attempt_id < ?"
-                             " ORDER BY p.attempt_id DESC LIMIT 1"));
-    q.addBindValue(id);
-    q.addBindValue(before);
-    if (!q.exec() || !q.next()) return std::nullopt;
+    if (!run(q,
+             QStringLiteral("SELECT a.finished_ms, p.answer, p.is_right FROM positions p"
+                            " JOIN attempts a ON a.id = p.attempt_id"
+                            " WHERE p.question_id = ? AND p.attempt_id < ?"
+                            " ORDER BY p.attempt_id DESC LIMIT 1"),
+             {id, before}) ||
+        !q.next())
+        return std::nullopt;
     return Sighting{QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong()), q.value(1).toInt(),
                     q.value(2).toBool()};
 }

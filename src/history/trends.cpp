@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "sql_run.h"
+
 namespace history {
 
 namespace {
@@ -27,11 +29,11 @@ std::vector<ScorePoint> scoreTrend(const QSqlDatabase& db, int maxPoints) {
     std::vector<ScorePoint> out;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT AVG(finished_ms), AVG(shown_score), comparable, COUNT(*)"
-                             " FROM attempts GROUP BY comparable, (id - 1) / ?"
-                             " ORDER BY MIN(id)"));
-    q.addBindValue(attemptsPerPoint(lastId(db), maxPoints));
-    if (!q.exec()) return out;
+    if (!run(q,
+             QStringLiteral("SELECT AVG(finished_ms), AVG(shown_score), comparable, COUNT(*)"
+                            " FROM attempts GROUP BY comparable, (id - 1) / ? ORDER BY MIN(id)"),
+             {attemptsPerPoint(lastId(db), maxPoints)}))
+        return out;
     while (q.next())
         out.push_back(
             {at(q.value(0)), q.value(1).toDouble(), q.value(2).toBool(), q.value(3).toInt()});
@@ -42,11 +44,12 @@ std::vector<CategoryPoint> categoryTrend(const QSqlDatabase& db, int maxPoints) 
     std::vector<CategoryPoint> out;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT AVG(finished_ms), AVG(reading_right), AVG(grammar_right),"
-                             " AVG(reasoning_right), COUNT(*)"
-                             " FROM attempts GROUP BY (id - 1) / ? ORDER BY MIN(id)"));
-    q.addBindValue(attemptsPerPoint(lastId(db), maxPoints));
-    if (!q.exec()) return out;
+    if (!run(q,
+             QStringLiteral("SELECT AVG(finished_ms), AVG(reading_right), AVG(grammar_right),"
+                            " AVG(reasoning_right), COUNT(*)"
+                            " FROM attempts GROUP BY (id - 1) / ? ORDER BY MIN(id)"),
+             {attemptsPerPoint(lastId(db), maxPoints)}))
+        return out;
     while (q.next())
         out.push_back({at(q.value(0)), q.value(1).toDouble(), q.value(2).toDouble(),
                        q.value(3).toDouble(), q.value(4).toInt()});

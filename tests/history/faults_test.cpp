@@ -7,10 +7,7 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include "history/attempt_reader.h"
 #include "history/attempt_writer.h"
@@ -20,6 +17,7 @@
 #include "history/store.h"
 #include "history_fixture.h"
 #include "program_run.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -43,41 +41,6 @@ int attemptCount(const QString& file) {
     return q.exec(QStringLiteral("SELECT COUNT(*) FROM attempts")) && q.next() ? q.value(0).toInt()
                                                                                : -1;
 }
-
-// A small tmpfs, unmounted when done.
-class SmallDisk {
-  public:
-    explicit SmallDisk(const QString& at, const char* size = "size=1m") : path_(at) {
-        QDir().mkpath(at);
-        mounted_ = ::mount("tmpfs", path_.toLocal8Bit().constData(), "tmpfs", 0, size) == 0;
-        if (!mounted_) error_ = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(path_.toLocal8Bit().constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    std::string error() const { return error_.toStdString(); }
-    bool makeReadOnly() {
-        return ::mount("tmpfs", path_.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                       nullptr) == 0;
-    }
-    void fill() {
-        QFile filler(QDir(path_).filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        const QByteArray byte(1, 'x');
-        while (filler.write(byte) == 1) {
-        }
-    }
-    void free() { QFile::remove(QDir(path_).filePath(QStringLiteral("filler"))); }
-
-  private:
-    QString path_;
-    bool mounted_ = false;
-    QString error_;
-};
 
 class HistoryFaults : public ::testing::Test {
   protected:
@@ -195,8 +158,9 @@ TEST_F(HistoryFaults, FolderThatCannotBeCreatedIsToldOnceEvenWhenTheWindowOpensL
 }
 
 TEST_F(HistoryFaults, ReadOnlyFileSystem) {
-    SmallDisk disk(at("disk"));
-    if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (" << disk.error() << ")";
+    SmallDisk disk(at("disk"), "size=1m");
+    if (!disk.mounted())
+        GTEST_SKIP() << "a tmpfs cannot be mounted here (" << disk.error().toStdString() << ")";
     const QString file = at("disk/history.sqlite");
     earlierAttempt(file);
     ASSERT_TRUE(disk.makeReadOnly());
@@ -204,8 +168,9 @@ TEST_F(HistoryFaults, ReadOnlyFileSystem) {
 }
 
 TEST_F(HistoryFaults, FullDisk) {
-    SmallDisk disk(at("disk"));
-    if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (" << disk.error() << ")";
+    SmallDisk disk(at("disk"), "size=1m");
+    if (!disk.mounted())
+        GTEST_SKIP() << "a tmpfs cannot be mounted here (" << disk.error().toStdString() << ")";
     const QString file = at("disk/history.sqlite");
     earlierAttempt(file);
     disk.fill();

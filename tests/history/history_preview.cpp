@@ -14,15 +14,8 @@
 #include "history/store.h"
 #include "history_fixture.h"
 #include "intro/form1.h"
+#include "support/command_options.h"
 #include "ui/real_platform.h"
-
-namespace {
-int option(const QStringList& args, const QString& name, int fallback) {
-    for (const QString& a : args)
-        if (a.startsWith(name + u'=')) return a.mid(name.size() + 1).toInt();
-    return fallback;
-}
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -43,12 +36,12 @@ int main(int argc, char** argv) {
     if (!QFile::exists(file)) {
         history::Store store(file);
         if (!store.open().ok()) return 3;
-        fixture::fillHistory(store, option(args, QStringLiteral("--attempts"), 40));
+        fixture::fillHistory(store, intOption(args, QStringLiteral("--attempts"), 40));
     }
     history::PracticeHistory history(file, platform.dialogs);
     history.setShowReport([](const report::FinishedSection&) {});
     history.showWindow();
-    history.window()->tabs->setCurrentIndex(option(args, QStringLiteral("--tab"), 0));
+    history.window()->tabs->setCurrentIndex(intOption(args, QStringLiteral("--tab"), 0));
     if (args.contains(QStringLiteral("--attempt"))) {
         history.window()->table->selectRow(0);
         history.window()->openSelected();
