@@ -6,11 +6,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "history/answers_model.h"
 #include "history/attempt_reader.h"
+#include "history/attempt_view.h"
 #include "history/attempt_writer.h"
+#include "history/attempts_model.h"
 #include "history/history_window.h"
 #include "history/practice_history.h"
 #include "history/schema.h"
@@ -189,7 +193,24 @@ TEST_F(HistoryFaults, NewerSchemaIsLeftAsItIs) {
             .exec(QStringLiteral("PRAGMA user_version = %1").arg(history::kSchemaVersion + 1));
     }
     const QByteArray before = readAll(file);
-    sectionExpectingMessage(file, "newer version");
+    auto run = sectionExpectingMessage(file, "newer version");
+
+    // The window shows the earlier attempt, and offers no error log to change.
+    run->program->history().showWindow();
+    history::HistoryWindow* window = run->program->history().window();
+    ASSERT_EQ(window->model()->rowCount(), 1);
+    window->table->selectRow(0);
+    history::AttemptView* view = window->openSelected();
+    ASSERT_NE(view, nullptr);
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            EXPECT_FALSE(view->model()->flags(view->model()->index(row, column)) &
+                         (Qt::ItemIsUserCheckable | Qt::ItemIsEditable));
+    EXPECT_TRUE(view->status->text().contains(QStringLiteral("newer version")));
+    EXPECT_EQ(run->fake.dialogs.unexpected.size(), 0);
+    view->close();
+    run.reset();
+
     EXPECT_EQ(readAll(file), before);
     EXPECT_FALSE(QFile::exists(file + "-wal") && QFileInfo(file + "-wal").size() > 0);
 }
