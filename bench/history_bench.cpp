@@ -90,16 +90,17 @@ BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);
 // The lines of one section's 41 questions, as its answer page or report asks for them.
 void BM_SeenBefore(benchmark::State& state) {
     QTemporaryDir dir;
-    history::Store store(copyOfHistory(dir));
-    if (!store.open().ok()) return state.SkipWithError("the history did not open");
+    ui::FakeDialogs dialogs;
+    history::PracticeHistory history(copyOfHistory(dir), dialogs);
+    if (!history.ensureOpen(history::Action::Open))
+        return state.SkipWithError("the history did not open");
     const report::FinishedSection s =
         fixture::generatedAttempt(fixture::finishedSection(fixture::kCompletedPattern, {}), 7);
     const qint64 reference = kAttempts / 2;
     for (auto _ : state) {
         int found = 0;
         for (const report::PositionResult& r : s.positions)
-            if (const auto seen = history::lastSighting(store.db(), r.id, reference))
-                found += !history::seenBeforeLine(*seen).isEmpty();
+            found += !history.seenBefore(r.id, reference).isEmpty();
         if (found != 41) return state.SkipWithError("every question was seen before");
     }
 }

@@ -15,6 +15,7 @@ PracticeHistory::~PracticeHistory() = default;
 
 bool PracticeHistory::ensureOpen(Action action) {
     if (store_.isOpen()) return true;
+    sightings_.reset();
     const Outcome o = store_.open();
     if (!o.ok()) tell(o, action);
     return store_.isOpen();
@@ -58,6 +59,7 @@ bool PracticeHistory::saveErrorEntry(qint64 attempt, const ErrorEntry& entry, QW
 }
 
 void PracticeHistory::afterDamage(const Outcome& found, Action action) {
+    sightings_.reset(); // its statement belongs to the connection about to close
     tell(store_.restartAfterDamage(found.detail), action);
     if (window_) window_->refresh();
 }
@@ -69,7 +71,8 @@ qint64 PracticeHistory::attemptOf(const report::FinishedSection& s) {
 
 QString PracticeHistory::seenBefore(int id, qint64 before) {
     if (!store_.isOpen()) return {};
-    const auto sighting = lastSighting(store_.db(), id, before);
+    if (!sightings_) sightings_ = std::make_unique<Sightings>(store_.db());
+    const auto sighting = sightings_->last(id, before);
     return sighting ? seenBeforeLine(*sighting) : QString();
 }
 

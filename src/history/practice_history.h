@@ -19,6 +19,7 @@ class QWidget;
 namespace history {
 
 class HistoryWindow;
+class Sightings;
 struct ErrorEntry;
 
 class PracticeHistory {
@@ -63,6 +64,7 @@ class PracticeHistory {
     ui::Dialogs& dialogs_;
     std::set<Problem> told_;
     Outcome lastProblem_;
+    std::unique_ptr<Sightings> sightings_; // prepared while the file is open
     std::unique_ptr<HistoryWindow> window_;
     std::function<void(const report::FinishedSection&)> showReport_;
 };

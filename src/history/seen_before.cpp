@@ -8,19 +8,27 @@
 
 namespace history {
 
+Sightings::Sightings(const QSqlDatabase& db) : query_(db) {
+    prepared_ = query_.prepare(QStringLiteral("SELECT a.finished_ms, p.answer, p.is_right"
+                                              " FROM positions p JOIN attempts a"
+                                              " ON a.id = p.attempt_id"
+                                              " WHERE p.question_id = ? AND p.attempt_id < ?"
+                                              " ORDER BY p.attempt_id DESC LIMIT 1"));
+}
+
+std::optional<Sighting> Sightings::last(int id, qint64 before) {
+    if (id <= 0 || !prepared_) return std::nullopt;
+    const bool found = runAgain(query_, {id, before}) && query_.next();
+    std::optional<Sighting> s;
+    if (found)
+        s = Sighting{QDateTime::fromMSecsSinceEpoch(query_.value(0).toLongLong()),
+                     query_.value(1).toInt(), query_.value(2).toBool()};
+    query_.finish(); // no read left open on the file between two questions
+    return s;
+}
+
 std::optional<Sighting> lastSighting(const QSqlDatabase& db, int id, qint64 before) {
-    if (id <= 0) return std::nullopt;
-    QSqlQuery q(db);
-    if (!run(q,
-             QStringLiteral("SELECT a.finished_ms, p.answer, p.is_right FROM positions p"
-                            " JOIN attempts a ON a.id = p.attempt_id"
-                            " WHERE p.question_id = ? AND p.attempt_id < ?"
-                            " ORDER BY p.attempt_id DESC LIMIT 1"),
-             {id, before}) ||
-        !q.next())
-        return std::nullopt;
-    return Sighting{QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong()), q.value(1).toInt(),
-                    q.value(2).toBool()};
+    return Sightings(db).last(id, before);
 }
 
 QString seenBeforeLine(const Sighting& s) {

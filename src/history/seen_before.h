@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <limits>
 #include <optional>
@@ -22,6 +23,17 @@ inline constexpr qint64 kAfterEveryAttempt = std::numeric_limits<qint64>::max();
 
 // The last sighting of question `id` in an attempt recorded before attempt `before`.
 std::optional<Sighting> lastSighting(const QSqlDatabase& db, int id, qint64 before);
+
+// The same lookup prepared once, for the many questions of a page or a report.
+class Sightings {
+  public:
+    explicit Sightings(const QSqlDatabase& db);
+    std::optional<Sighting> last(int id, qint64 before);
+
+  private:
+    QSqlQuery query_;
+    bool prepared_ = false;
+};
 
 // "Seen on 3 December 2026: you answered B (wrong)"
 QString seenBeforeLine(const Sighting& s);
