@@ -13,11 +13,11 @@ PracticeHistory::PracticeHistory(const QString& path, ui::Dialogs& dialogs, int 
 
 PracticeHistory::~PracticeHistory() = default;
 
-bool PracticeHistory::ensureOpen(Action action) {
+bool PracticeHistory::ensureOpen(Action action, QWidget* parent) {
     if (store_.isOpen()) return true;
     sightings_.reset();
     const Outcome o = store_.open();
-    if (!o.ok()) tell(o, action);
+    if (!o.ok()) tell(o, action, parent);
     return store_.isOpen();
 }
 
@@ -33,16 +33,16 @@ void PracticeHistory::tell(const Outcome& o, Action action, QWidget* parent) {
                      ui::Buttons::Ok);
 }
 
-qint64 PracticeHistory::record(const report::FinishedSection& s) {
-    if (!ensureOpen(Action::Record)) return 0;
+qint64 PracticeHistory::record(const report::FinishedSection& s, QWidget* parent) {
+    if (!ensureOpen(Action::Record, parent)) return 0;
     Recorded r = recordAttempt(store_, s);
     // Damage shows when writing (the check before the first write, or the write itself): the
     // file is moved aside, and the section goes into the new one.
     if (r.outcome.problem == Problem::Damaged) {
-        afterDamage(r.outcome, Action::Record);
+        afterDamage(r.outcome, Action::Record, parent);
         if (store_.isOpen()) r = recordAttempt(store_, s);
     }
-    tell(r.outcome, Action::Record);
+    tell(r.outcome, Action::Record, parent);
     if (window_) window_->refresh();
     return r.id;
 }
@@ -52,15 +52,15 @@ bool PracticeHistory::saveErrorEntry(qint64 attempt, const ErrorEntry& entry, QW
     if (o.ok()) return true;
     // The attempt was in the damaged file, not in the new one: nothing is written again.
     if (o.problem == Problem::Damaged)
-        afterDamage(o, Action::SaveErrorLog);
+        afterDamage(o, Action::SaveErrorLog, parent);
     else
         tell(o, Action::SaveErrorLog, parent);
     return false;
 }
 
-void PracticeHistory::afterDamage(const Outcome& found, Action action) {
+void PracticeHistory::afterDamage(const Outcome& found, Action action, QWidget* parent) {
     sightings_.reset(); // its statement belongs to the connection about to close
-    tell(store_.restartAfterDamage(found.detail), action);
+    tell(store_.restartAfterDamage(found.detail), action, parent);
     if (window_) window_->refresh();
 }
 

@@ -27,8 +27,9 @@ class PracticeHistory {
     PracticeHistory(const QString& path, ui::Dialogs& dialogs, int waitMs = Store::kDefaultWaitMs);
     ~PracticeHistory();
 
-    // Adds a finished live section: the new attempt's id, or 0 when it could not be added.
-    qint64 record(const report::FinishedSection& s);
+    // Adds a finished live section: the new attempt's id, or 0 when it could not be added (a
+    // message over `parent` says why).
+    qint64 record(const report::FinishedSection& s, QWidget* parent = nullptr);
     // The attempt a reviewed saved test was recorded as, or 0 when it is not in the history.
     qint64 attemptOf(const report::FinishedSection& s);
 
@@ -49,7 +50,7 @@ class PracticeHistory {
     void setShowReport(std::function<void(const report::FinishedSection&)> show);
 
     // For the window: the store, opened if it can be, and the outcome of the last failure.
-    bool ensureOpen(Action action);
+    bool ensureOpen(Action action, QWidget* parent = nullptr);
     Store& store() { return store_; }
     const Outcome& lastProblem() const { return lastProblem_; }
     QString problemText(const Outcome& o, Action action) const;
@@ -58,7 +59,7 @@ class PracticeHistory {
     ui::Dialogs& dialogs() { return dialogs_; }
 
   private:
-    void afterDamage(const Outcome& found, Action action);
+    void afterDamage(const Outcome& found, Action action, QWidget* parent);
 
     Store store_;
     ui::Dialogs& dialogs_;

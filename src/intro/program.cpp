@@ -76,8 +76,8 @@ QString Program::readSavedTest() {
 }
 
 void Program::recordLiveSection() {
-    const qint64 id =
-        history_->record(report::finishedSectionFrom(m_, log_, QDateTime::currentDateTime()));
+    const qint64 id = history_->record(
+        report::finishedSectionFrom(m_, log_, QDateTime::currentDateTime()), form3_.get());
     if (id > 0) seenBefore_ = id;
 }
 
