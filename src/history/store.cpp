@@ -107,17 +107,19 @@ QString Store::moveAside() {
 }
 
 Outcome Store::connect(bool readOnly) {
+    Outcome opened;
     {
+        // This handle is gone before close() may remove the connection.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
         db.setDatabaseName(path_);
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(waitMs_);
         if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         db.setConnectOptions(options);
-        if (!db.open()) {
-            const Outcome o = failure(db.lastError());
-            close();
-            return o;
-        }
+        if (!db.open()) opened = failure(db.lastError());
+    }
+    if (!opened.ok()) {
+        close();
+        return opened;
     }
     open_ = true;
     readOnly_ = readOnly;
