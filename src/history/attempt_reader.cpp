@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include "attempt_writer.h"
 #include "sql_run.h"
 
 namespace history {
@@ -105,10 +106,12 @@ std::optional<report::FinishedSection> readAttempt(const QSqlDatabase& db, qint6
     return s;
 }
 
-qint64 attemptWithFingerprint(const QSqlDatabase& db, const QString& fingerprint) {
+qint64 attemptOf(const QSqlDatabase& db, const report::FinishedSection& s) {
     QSqlQuery q(db);
-    return run(q, QStringLiteral("SELECT MAX(id) FROM attempts WHERE fingerprint = ?"),
-               {fingerprint}) &&
+    return run(q,
+               QStringLiteral("SELECT id FROM attempts WHERE fingerprint = ?"
+                              " ORDER BY finished_ms = ? DESC, id DESC LIMIT 1"),
+               {fingerprint(s), s.finishedAt.toMSecsSinceEpoch()}) &&
                    q.next()
                ? q.value(0).toLongLong()
                : 0;

@@ -11,7 +11,8 @@ namespace history {
 
 std::optional<report::FinishedSection> readAttempt(const QSqlDatabase& db, qint64 id);
 
-// The latest attempt with these answers (a reviewed saved test's own attempt), or 0.
-qint64 attemptWithFingerprint(const QSqlDatabase& db, const QString& fingerprint);
+// The attempt a finished section was recorded as: the one with its answers and its time, else the
+// latest with its answers (a reviewed saved test keeps no time); 0 when there is none.
+qint64 attemptOf(const QSqlDatabase& db, const report::FinishedSection& s);
 
 } // namespace history

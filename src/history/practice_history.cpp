@@ -66,7 +66,7 @@ void PracticeHistory::afterDamage(const Outcome& found, Action action, QWidget* 
 
 qint64 PracticeHistory::attemptOf(const report::FinishedSection& s) {
     if (!ensureOpen(Action::Open)) return 0;
-    return attemptWithFingerprint(store_.db(), fingerprint(s));
+    return history::attemptOf(store_.db(), s);
 }
 
 QString PracticeHistory::seenBefore(int id, qint64 before) {
@@ -78,6 +78,11 @@ QString PracticeHistory::seenBefore(int id, qint64 before) {
 
 std::function<QString(int)> PracticeHistory::seenBeforeFunction(qint64 before) {
     return [this, before](int id) { return seenBefore(id, before); };
+}
+
+std::function<QString(int)> PracticeHistory::seenBeforeFor(const report::FinishedSection& s) {
+    const qint64 id = attemptOf(s);
+    return seenBeforeFunction(id > 0 ? id : kAfterEveryAttempt);
 }
 
 void PracticeHistory::showWindow() {

@@ -30,7 +30,8 @@ class PracticeHistory {
     // Adds a finished live section: the new attempt's id, or 0 when it could not be added (a
     // message over `parent` says why).
     qint64 record(const report::FinishedSection& s, QWidget* parent = nullptr);
-    // The attempt a reviewed saved test was recorded as, or 0 when it is not in the history.
+    // The attempt a section was recorded as (a reviewed saved test's, one opened from the
+    // history), or 0 when it is not in the history.
     qint64 attemptOf(const report::FinishedSection& s);
 
     // "Seen on ...: you answered B (wrong)" for question `id`, from attempts recorded before
@@ -38,6 +39,9 @@ class PracticeHistory {
     // history is not open. Never opens the file itself: that would hold up the caller.
     QString seenBefore(int id, qint64 before);
     std::function<QString(int)> seenBeforeFunction(qint64 before);
+    // The same for the attempts before a given section (all of them if it is not in the
+    // history): what its study report shows.
+    std::function<QString(int)> seenBeforeFor(const report::FinishedSection& s);
 
     // Keeps one position's error-log tags and note; false (the candidate told) when it could not.
     bool saveErrorEntry(qint64 attempt, const ErrorEntry& entry, QWidget* parent);

@@ -131,8 +131,9 @@ TEST_F(StoreTest, NewerSchemaOpensReadOnlyAndIsNotChanged) {
     EXPECT_EQ(f.readAll(), before);
 }
 
-// A reviewed saved test keeps ids, answers and times but no date: it finds its own attempt.
-TEST_F(StoreTest, FingerprintFindsTheAttemptAReviewedTestCameFrom) {
+// A reviewed saved test keeps ids, answers and times but no date: it finds its own attempt. A
+// section opened from the history finds itself even among attempts with the same answers.
+TEST_F(StoreTest, AttemptOfFindsWhereASectionWasRecorded) {
     Store store(file());
     ASSERT_TRUE(store.open().ok());
     const auto taken =
@@ -145,9 +146,17 @@ TEST_F(StoreTest, FingerprintFindsTheAttemptAReviewedTestCameFrom) {
     reviewed.finishedAt = QDateTime::currentDateTime().addDays(30);
     reviewed.log = state::SectionLog{};
     reviewed.positions[0].abilityAfter += 1e-12; // the saved file rounds the ability
-    EXPECT_EQ(attemptWithFingerprint(store.db(), fingerprint(reviewed)), id);
+    EXPECT_EQ(attemptOf(store.db(), reviewed), id);
+
+    report::FinishedSection again = taken;
+    again.finishedAt = taken.finishedAt.addDays(2);
+    const qint64 later = recordAttempt(store, again).id;
+    EXPECT_EQ(attemptOf(store.db(), taken), id);
+    EXPECT_EQ(attemptOf(store.db(), again), later);
+    EXPECT_EQ(attemptOf(store.db(), reviewed), later) << "without a time, the latest";
+
     reviewed.positions[1].answer = reviewed.positions[1].answer % 5 + 1;
-    EXPECT_EQ(attemptWithFingerprint(store.db(), fingerprint(reviewed)), 0);
+    EXPECT_EQ(attemptOf(store.db(), reviewed), 0);
 }
 
 } // namespace

@@ -189,6 +189,12 @@ TEST_F(Window, ReportButtonsAppearOnceAReportCanBeShownAndPassTheAttempt) {
     QTest::mouseClick(w.reportButton, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1u);
     fixture::expectSameSection(opened[0], sections[0]);
+    // Its report's seen-before lines look only at attempts before it, though both attempts
+    // answered alike.
+    const int firstId = sections[0].positions[0].id;
+    EXPECT_EQ(history.seenBeforeFor(opened[0])(firstId), QString());
+    EXPECT_TRUE(history.seenBeforeFor(sections[1])(firstId).startsWith(
+        QStringLiteral("Seen on 1 November 2026: you answered")));
 
     AttemptView* view = w.openSelected();
     ASSERT_NE(view, nullptr);
