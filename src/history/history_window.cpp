@@ -31,6 +31,13 @@ QString defaultExportFile() {
         .filePath(QStringLiteral("practice-history.csv"));
 }
 
+// A view owns the chart it is given but lets go of the one it had, which is then deleted here.
+void replaceChart(QChartView* view, QChart* chart) {
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
 QChartView* chartView(const QString& name, QWidget* parent) {
     auto* view = new QChartView(parent);
     view->setRenderHint(QPainter::Antialiasing);
@@ -164,10 +171,9 @@ void HistoryWindow::refreshCharts() {
         open ? scoreTrend(history_.store().db(), kChartPoints) : std::vector<ScorePoint>();
     const auto categories =
         open ? categoryTrend(history_.store().db(), kChartPoints) : std::vector<CategoryPoint>();
-    // The view owns its chart and deletes the old one when given a new one.
-    scoreChart->setChart(makeScoreChart(scores));
+    replaceChart(scoreChart, makeScoreChart(scores));
     scoreChart->setAccessibleDescription(scoreSummary(scores));
-    categoryChart->setChart(makeCategoryChart(categories));
+    replaceChart(categoryChart, makeCategoryChart(categories));
 }
 
 void HistoryWindow::refreshTotals() {
