@@ -27,7 +27,8 @@ done
 
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section is not education"
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation2; do
+for p in libqt6widgets6 libqt6printsupport6 libqt6charts6 libqt6sql6 libqt6sql6-sqlite \
+         qt6-qpa-plugins fonts-liberation2; do
   echo "$depends" | grep -q "$p" || fail "Depends lacks $p: $depends"
 done
 

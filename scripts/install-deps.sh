@@ -2,9 +2,9 @@
 # Installs the Debian packages the build, the tests and the benchmarks need, when missing.
 # "install-deps.sh fuzz" adds clang and its libFuzzer runtime for the fuzzing build.
 set -e
-# Build: compiler, Qt (widgets, printing, charts), tests and benchmarks.
-PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libgmock-dev"
-PACKAGES="$PACKAGES libbenchmark-dev"
+# Build: compiler, Qt (widgets, printing, charts, SQL with its SQLite driver), tests, benchmarks.
+PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6sql6-sqlite libgl-dev"
+PACKAGES="$PACKAGES libgtest-dev libgmock-dev libbenchmark-dev"
 # Run: the fonts the layout is measured in; headless windows for the tests.
 PACKAGES="$PACKAGES fonts-liberation2 xvfb xauth"
 # Tests: reading back the PDFs and printed pages the program writes (pdfinfo, pdftotext,

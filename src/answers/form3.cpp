@@ -333,7 +333,11 @@ void Form3::Command2_Click() { toggleHelp(HelpWording::Toggle); }
 // ---- explanations ----
 
 void Form3::exp_Click(int n) {
-    forceText(expq, explanationText(m_, n));
+    QString text = explanationText(m_, n);
+    // After the explanation, never instead of any of it.
+    if (const QString note = note_ ? note_(m_.qdisplayed[n]) : QString(); !note.isEmpty())
+        text += state::kCrLf + state::kCrLf + note;
+    forceText(expq, text);
     if (closesHelp(n)) closeHelpForExplanation();
     const FigurePlan plan = figurePlan(n, m_.testtype, m_.testnumber);
     place(expq, twips(expq).x(), plan.textTop, twips(expq).width(), plan.textHeight);

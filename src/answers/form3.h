@@ -34,6 +34,9 @@ public:
     void setShowStudyReport(std::function<void()> show);
     // How Save Test puts the bytes into the file; tests put in one that fails part-way.
     void setFileWriter(saved::WriteBytes write) { writeBytes_ = std::move(write); }
+    // A line added after a question's explanation text, by question id (the practice history's
+    // "Seen on ..."); nothing is added where it gives an empty text.
+    void setExplanationNote(std::function<QString(int id)> note) { note_ = std::move(note); }
 
     // Handlers.
     void Command1_Click(); // Quit
@@ -106,6 +109,7 @@ private:
     std::function<void()> showPrintScreen_;
     std::function<void()> showStudyReport_;
     saved::WriteBytes writeBytes_ = saved::writeWhole;
+    std::function<QString(int)> note_;
 };
 
 } // namespace answers

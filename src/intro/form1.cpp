@@ -36,6 +36,7 @@ Form1::Form1(state::Module1& m, ui::Platform& platform, state::BuildConfig confi
     buildCommands();
     buildLevels();
     setTabOrder();
+    buildHistoryButton();
 }
 
 Form1::~Form1() { delete splash_.data(); }
@@ -140,6 +141,18 @@ void Form1::setTabOrder() {
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 }
 
+// Below the skill levels, in the free band above the design's bottom edge, so the layout keeps
+// its scale and no control of the design is covered; last in the tab order.
+void Form1::buildHistoryButton() {
+    historybutt = makeButton(this, "historybutt", QStringLiteral("History"));
+    place(historybutt, 240, 6120, 1815, 375);
+    setFont(historybutt, 8.25, false);
+    setBackColor(historybutt, buttonFace());
+    historybutt->setToolTip(QStringLiteral("Your earlier sections: scores, trends, error log"));
+    connect(historybutt, &QPushButton::clicked, this, &Form1::historybutt_Click);
+    QWidget::setTabOrder(Command1, historybutt);
+}
+
 // ---- load and show ----
 
 void Form1::Form_Load() {
@@ -211,6 +224,10 @@ void Form1::hintsbutt_Click() {
 void Form1::high_Click() { state::applySkillLevel(m_, state::SkillLevel::High); }
 void Form1::medium_Click() { state::applySkillLevel(m_, state::SkillLevel::Medium); }
 void Form1::low_Click() { state::applySkillLevel(m_, state::SkillLevel::Low); }
+
+void Form1::historybutt_Click() {
+    if (showHistory_) showHistory_();
+}
 
 // ---- start and review ----
 

@@ -33,6 +33,8 @@ public:
     // what the candidate is told.
     void setReadSavedTest(std::function<QString()> read) { readSavedTest_ = std::move(read); }
     void setShowAnswerPage(std::function<void()> show) { showAnswerPage_ = std::move(show); }
+    // The practice history window (beyond the introduction screen's own controls).
+    void setShowHistory(std::function<void()> show) { showHistory_ = std::move(show); }
 
     // Shows the screen maximised (the splash window calls this when it goes).
     void showIntroScreen();
@@ -46,6 +48,7 @@ public:
     void high_Click();
     void medium_Click();
     void low_Click();
+    void historybutt_Click();
 
     frmSplash* splash() const; // while it is loaded
 
@@ -62,6 +65,7 @@ public:
     QRadioButton* low = nullptr;
     QButtonGroup* levels = nullptr;
     QTextEdit* Text2 = nullptr;
+    QPushButton* historybutt = nullptr; // beside the design's controls, covering none of them
 
     // The system's button-face colour, worn by the text buttons that are not highlighted.
     static std::uint32_t buttonFace();
@@ -76,6 +80,7 @@ private:
     void buildCommands();
     void buildLevels();
     void setTabOrder();
+    void buildHistoryButton();
     void highlight(QPushButton* button);
     void showText(const QString& text);
     QString nl() const { return m_.newline.text(); }
@@ -87,6 +92,7 @@ private:
     std::function<void()> showTestScreen_;
     std::function<QString()> readSavedTest_;
     std::function<void()> showAnswerPage_;
+    std::function<void()> showHistory_;
     bool firstShowDone_ = false;
 };
 

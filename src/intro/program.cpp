@@ -5,10 +5,14 @@
 
 #include "answers/form3.h"
 #include "print/form4.h"
+#include "history/practice_history.h"
+#include "history/seen_before.h"
 #include "report/finished_section.h"
 #include "report/packet_output.h"
 #include "report/study_report.h"
 #include "saved/saved_file_format.h"
+
+#include <QTimer>
 
 namespace intro {
 
@@ -16,10 +20,19 @@ Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank,
                  state::BuildConfig config)
     : m_(m), platform_(platform), bank_(std::move(bank)), form1_(m, platform, config),
       systemOutput_(std::make_unique<report::SystemPacketOutput>()),
-      packetOutput_(systemOutput_.get()) {
+      packetOutput_(systemOutput_.get()),
+      history_(std::make_unique<history::PracticeHistory>(platform.paths.historyFile(),
+                                                          platform.dialogs)),
+      seenBefore_(history::kAfterEveryAttempt) {
     form1_.setShowTestScreen([this] { showTestScreen(); });
     form1_.setReadSavedTest([this] { return readSavedTest(); });
-    form1_.setShowAnswerPage([this] { showAnswerPage(); });
+    form1_.setShowAnswerPage([this] {
+        showAnswerPage();
+        // After the page's load has scored the reviewed test, outside this handler.
+        QTimer::singleShot(0, form3_.get(), [this] { findReviewedAttempt(); });
+    });
+    form1_.setShowHistory([this] { history_->showWindow(); });
+    history_->setShowReport([this](const report::FinishedSection& s) { showAttemptReport(s); });
 }
 
 Program::~Program() = default;
@@ -27,9 +40,14 @@ Program::~Program() = default;
 void Program::start() { form1_.ensureLoaded(); }
 
 void Program::showTestScreen() {
+    history_->closeWindow(); // the exam shows nothing of earlier attempts
     if (!form2_) {
         form2_ = std::make_unique<section::Form2>(m_, platform_, bank_());
-        form2_->setShowAnswerPage([this] { showAnswerPage(); });
+        form2_->setShowAnswerPage([this] {
+            showAnswerPage();
+            // Once the page's load has scored the section, and outside the test screen's tick.
+            QTimer::singleShot(0, form3_.get(), [this] { recordLiveSection(); });
+        });
         form2_->setSectionLog(&log_);
         clockWatcher_ = std::make_unique<section::ClockWatcher>(
             *clocks_, log_, [this] { return std::min(m_.questnum.num(), m_.numquestions.num()); });
@@ -51,19 +69,38 @@ void Program::showAnswerPage() {
         form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
         form3_->setShowPrintScreen([this] { showPrintScreen(); });
         form3_->setShowStudyReport([this] { showStudyReport(); });
+        form3_->setExplanationNote(seenBeforeThisSection());
     }
     form3_->showMaximizedForm();
 }
 
 // Built once the answer page has scored the section; the record does not change after that.
 void Program::showStudyReport() {
-    if (!report_)
-        report_ = std::make_unique<report::StudyReport>(
-            report::finishedSectionFrom(m_, log_, finishedAt_), bank_(), platform_.dialogs,
-            *packetOutput_);
-    report_->show();
-    report_->raise();
-    report_->activateWindow();
+    if (!report_) {
+        report_ = makeReport(report::finishedSectionFrom(m_, log_, finishedAt_));
+        report_->setSeenBefore(seenBeforeThisSection());
+    }
+    raise(*report_);
+}
+
+// An attempt opened from the history window; its questions were seen before only in the attempts
+// before it.
+void Program::showAttemptReport(const report::FinishedSection& s) {
+    attemptReport_ = makeReport(s);
+    attemptReport_->setSeenBefore(history_->seenBeforeFor(s));
+    raise(*attemptReport_);
+}
+
+std::unique_ptr<report::StudyReport> Program::makeReport(const report::FinishedSection& s) {
+    auto r = std::make_unique<report::StudyReport>(s, bank_(), platform_.dialogs, *packetOutput_);
+    r->setShowHistory([this] { history_->showWindow(); });
+    return r;
+}
+
+void Program::raise(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void Program::setClockWatch(ui::ClockWatch* clocks) {
@@ -88,6 +125,23 @@ QString Program::readSavedTest() {
         saved::reviewPriorTest(m_, platform_.paths.savedTestFile(), bank_());
     if (r.ok) return {};
     return QStringLiteral("The saved test could not be opened.\n%1").arg(r.error);
+}
+
+void Program::recordLiveSection() {
+    const qint64 id = history_->record(report::finishedSectionFrom(m_, log_, finishedAt_),
+                                       form3_.get());
+    if (id > 0) seenBefore_ = id;
+}
+
+// A reviewed test that is in the history was seen before only in the attempts before it.
+void Program::findReviewedAttempt() {
+    const qint64 id = history_->attemptOf(
+        report::finishedSectionFrom(m_, state::SectionLog{}, QDateTime::currentDateTime()));
+    if (id > 0) seenBefore_ = id;
+}
+
+std::function<QString(int)> Program::seenBeforeThisSection() {
+    return [this](int id) { return history_->seenBefore(id, seenBefore_); };
 }
 
 } // namespace intro

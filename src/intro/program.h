@@ -28,7 +28,11 @@ class Form4;
 }
 namespace report {
 class StudyReport;
+struct FinishedSection;
 class PacketOutput;
+}
+namespace history {
+class PracticeHistory;
 }
 
 namespace intro {
@@ -55,12 +59,22 @@ public:
     // puts in others. Set before Press to Start.
     void setClockWatch(ui::ClockWatch* clocks);
 
+    // The practice history: a live section is added once its answer page has scored it.
+    history::PracticeHistory& history() { return *history_; }
+    // "Seen on ..." for a question id, from the attempts before the section on the answer page.
+    std::function<QString(int)> seenBeforeThisSection();
+
 private:
     void showTestScreen();
     void showAnswerPage();
     void showPrintScreen();
     void showStudyReport();
+    void showAttemptReport(const report::FinishedSection& s);
+    std::unique_ptr<report::StudyReport> makeReport(const report::FinishedSection& s);
+    static void raise(QWidget& window);
     QString readSavedTest();
+    void recordLiveSection();
+    void findReviewedAttempt();
 
     state::Module1& m_;
     state::SectionLog log_; // the live section's interruptions, beside the shared record
@@ -76,7 +90,10 @@ private:
     std::unique_ptr<report::PacketOutput> systemOutput_;
     report::PacketOutput* packetOutput_ = nullptr;
     QDateTime finishedAt_; // when a live section ended; unknown for a reviewed test
-    std::unique_ptr<report::StudyReport> report_;
+    std::unique_ptr<report::StudyReport> report_;        // the section on the answer page
+    std::unique_ptr<report::StudyReport> attemptReport_; // an attempt opened from the history
+    std::unique_ptr<history::PracticeHistory> history_;
+    qint64 seenBefore_; // attempts recorded before this one count as seen before
 };
 
 } // namespace intro

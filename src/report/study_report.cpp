@@ -137,13 +137,15 @@ QWidget* StudyReport::buildStuckTab() {
 void StudyReport::fillStuckTable() {
     const auto& list = model_.stuck.questions;
     stuckTable->setRowCount(static_cast<int>(list.size()));
+    bool anySeen = false; // the column shows only when it has something to say
     for (int row = 0; row < static_cast<int>(list.size()); ++row) {
         for (int col = 0; col < kSeenColumn; ++col)
             stuckTable->setItem(row, col, new QTableWidgetItem(kStuckColumns[col].text(list[row])));
         const QString seen = seenBefore_ ? seenBefore_(list[row].id) : QString();
+        anySeen = anySeen || !seen.isEmpty();
         stuckTable->setItem(row, kSeenColumn, new QTableWidgetItem(seen));
     }
-    stuckTable->setColumnHidden(kSeenColumn, !seenBefore_);
+    stuckTable->setColumnHidden(kSeenColumn, !anySeen);
     stuckTable->resizeColumnsToContents();
 }
 

@@ -44,6 +44,7 @@ FakePaths::FakePaths() {
                                    QUuid::createUuid().toString(QUuid::WithoutBraces));
     QDir().mkpath(folder);
     file = QDir(folder).filePath(QStringLiteral("data/savetestkelvra.dat"));
+    history = QDir(folder).filePath(QStringLiteral("data/history.sqlite"));
 }
 
 FakePaths::~FakePaths() { QDir(folder).removeRecursively(); }

@@ -105,7 +105,9 @@ public:
     FakePaths(); // a file inside a fresh temporary folder
     ~FakePaths() override;
     QString savedTestFile() override { return file; }
+    QString historyFile() override { return history; }
     QString file;
+    QString history;
     QString folder;
 };
 

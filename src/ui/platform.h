@@ -77,6 +77,7 @@ class Paths {
 public:
     virtual ~Paths() = default;
     virtual QString savedTestFile() = 0; // the one saved-test file
+    virtual QString historyFile() = 0;   // the practice history, beside the saved test
 };
 
 // Everything a window may ask of the machine, handed to each window by main (or by a test).

@@ -151,6 +151,11 @@ QString StandardPaths::savedTestFile() {
         .filePath(QStringLiteral("savetestkelvra.dat"));
 }
 
+QString StandardPaths::historyFile() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("history.sqlite"));
+}
+
 namespace {
 class QtTimer : public Timer {
 public:

@@ -71,6 +71,7 @@ private:
 class StandardPaths : public Paths {
 public:
     QString savedTestFile() override;
+    QString historyFile() override;
 };
 
 std::unique_ptr<Timer> makeQtTimer();

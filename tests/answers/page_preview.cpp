@@ -8,15 +8,8 @@
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
 #include "print/form4.h"
+#include "support/command_options.h"
 #include "ui/real_platform.h"
-
-namespace {
-int option(const QStringList& args, const QString& name, int fallback) {
-    for (const QString& a : args)
-        if (a.startsWith(name + u'=')) return a.mid(name.size() + 1).toInt();
-    return fallback;
-}
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,8 +19,8 @@ int main(int argc, char** argv) {
     ui::RealPlatform real;
     ui::Platform platform = real.platform();
     static state::Module1 m;
-    const int type = option(args, QStringLiteral("--type"), 1);
-    fixture::configure(m, type, option(args, QStringLiteral("--number"), 2),
+    const int type = intOption(args, QStringLiteral("--type"), 1);
+    fixture::configure(m, type, intOption(args, QStringLiteral("--number"), 2),
                        platform.screen.widthTwips());
     if (args.contains(QStringLiteral("--early"))) {
         fixture::takePositions(m, QStringLiteral("10111110111000001000"));
@@ -47,7 +40,7 @@ int main(int argc, char** argv) {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
     form3.showMaximizedForm();
-    const int exp = option(args, QStringLiteral("--exp"), 0);
+    const int exp = intOption(args, QStringLiteral("--exp"), 0);
     if (exp > 0) form3.exp_Click(exp);
     if (args.contains(QStringLiteral("--print-screen"))) form3.Command4_Click();
     return app.exec();

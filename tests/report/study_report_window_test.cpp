@@ -100,8 +100,11 @@ TEST_F(ReportWindow, EscapeClosesItAndTheAnswerPageStays) {
 }
 
 TEST_F(ReportWindow, HistoryButtonOnlyWhenTheHistoryCanBeShown) {
-    EXPECT_EQ(report->history, nullptr);
-    EXPECT_EQ(report->findChildren<QPushButton*>().size(), 3);
+    report::StudyReport bare(report::finishedSectionFrom(run.m, state::SectionLog{}, QDateTime()),
+                             bank::builtInBank(), run.fake.dialogs, run.output);
+    EXPECT_EQ(bare.history, nullptr);
+    EXPECT_EQ(bare.findChildren<QPushButton*>().size(), 3);
+    ASSERT_NE(report->history, nullptr) << "the program's report opens the practice history";
     int shown = 0;
     report->setShowHistory([&] { ++shown; });
     ASSERT_NE(report->history, nullptr);

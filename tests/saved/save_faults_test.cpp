@@ -6,15 +6,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include "answers/form3.h"
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
 #include "saved/saved_file_format.h"
+#include "support/small_disk.h"
 #include "ui/fake_platform.h"
 
 namespace {
@@ -53,35 +51,6 @@ QByteArray earlierTest() {
     fixture::leaveOpen(m, 2);
     return saved::formatSavedTest(m);
 }
-
-// A small tmpfs that can be filled; unmounted when done.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& at) : path_(at) {
-        QDir().mkpath(at);
-        mounted_ = ::mount("tmpfs", at.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0;
-        if (!mounted_) error_ = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(path_.toLocal8Bit().constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    QString error() const { return error_; }
-    // Writes a filler file until the disk has no room left.
-    void fill() {
-        QFile filler(QDir(path_).filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-        const QByteArray block(512, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-    }
-    void free() { QFile::remove(QDir(path_).filePath(QStringLiteral("filler"))); }
-
-private:
-    QString path_;
-    bool mounted_ = false;
-    QString error_;
-};
 
 class SaveFaults : public ::testing::Test {
 protected:

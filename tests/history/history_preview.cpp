@@ -1,0 +1,50 @@
+// Opens the practice history window on a generated history, to look at it.
+//   history_preview FILE [--attempts=N] [--tab=N] [--attempt] [--intro]
+// FILE is created with N generated attempts when it does not exist. --attempt also opens the
+// latest attempt's window; --intro shows the introduction screen with its History button instead.
+#include <QApplication>
+#include <QFile>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "history/attempt_view.h"
+#include "history/history_window.h"
+#include "history/practice_history.h"
+#include "history/store.h"
+#include "history_fixture.h"
+#include "intro/form1.h"
+#include "support/command_options.h"
+#include "ui/real_platform.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStringList args = app.arguments();
+    if (args.size() < 2) return 2;
+    ui::RealPlatform real;
+    ui::Platform platform = real.platform();
+
+    if (args.contains(QStringLiteral("--intro"))) {
+        static state::Module1 m;
+        static intro::Form1 form(m, platform);
+        form.ensureLoaded();
+        form.showIntroScreen();
+        return app.exec();
+    }
+    const QString file = args[1];
+    if (!QFile::exists(file)) {
+        history::Store store(file);
+        if (!store.open().ok()) return 3;
+        fixture::fillHistory(store, intOption(args, QStringLiteral("--attempts"), 40));
+    }
+    history::PracticeHistory history(file, platform.dialogs);
+    history.setShowReport([](const report::FinishedSection&) {});
+    history.showWindow();
+    history.window()->tabs->setCurrentIndex(intOption(args, QStringLiteral("--tab"), 0));
+    if (args.contains(QStringLiteral("--attempt"))) {
+        history.window()->table->selectRow(0);
+        history.window()->openSelected();
+    }
+    return app.exec();
+}
