@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <cups/cups.h>
 #include <cmath>
 #include <ctime>
 
@@ -113,6 +114,15 @@ QtPrinter::QtPrinter()
 QtPrinter::QtPrinter(HasPrinter hasPrinter, Folder pdfFolder)
     : hasPrinter_(std::move(hasPrinter)), pdfFolder_(std::move(pdfFolder)) {}
 
+namespace {
+// What the spooler said to the last request of this thread, which for a page just printed is its
+// job; empty when it took it.
+QString spoolerRefusal() {
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return {};
+    return QString::fromLocal8Bit(cupsLastErrorString());
+}
+} // namespace
+
 PrintResult QtPrinter::printWindow(QWidget* window) {
     const QPixmap image = window->grab();
     if (image.isNull())
@@ -122,6 +132,12 @@ PrintResult QtPrinter::printWindow(QWidget* window) {
     if (!paintPage(printer, image))
         return {false, QStringLiteral("The page could not be printed: the printer could not be "
                                       "opened.")};
+    // Qt hands the page to the spooler when the painter ends but does not look at its answer: a
+    // queue that refuses jobs would otherwise pass for a page printed.
+    if (const QString refusal = spoolerRefusal(); !refusal.isEmpty())
+        return {false, QStringLiteral("The page could not be printed: the printer %1 refused it "
+                                      "(%2).")
+                           .arg(printer.printerName(), refusal)};
     return {true, {}};
 }
 

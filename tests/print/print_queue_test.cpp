@@ -44,9 +44,6 @@ class PrintQueue : public Printing {
             << "no job arrived\n"
             << cups->logTail().toStdString();
         QString error;
-        QFile::remove("/tmp/acc/printed.pdf");
-        QFile::copy(cups->output(), "/tmp/acc/printed.pdf");
-        printer.image.save("/tmp/acc/window.png");
         EXPECT_EQ(printed::pageCount(cups->output(), error), 1) << error.toStdString();
         const QImage page = printed::firstPage(cups->output(), error);
         ASSERT_FALSE(page.isNull()) << error.toStdString();
@@ -68,6 +65,18 @@ TEST_F(PrintQueue, PrintTextAreaSendsThePrintScreenWithTheText) {
     EXPECT_TRUE(fake.dialogs.shown.empty()) << "a page that reached the printer needs no message";
     expectJobShowsWindow();
     EXPECT_EQ(answerPageShown, 1);
+}
+
+// A queue that refuses jobs: the candidate is told the page was not printed, and nothing arrives.
+TEST_F(PrintQueue, ARefusedPageIsToldNotPassedOff) {
+    ASSERT_TRUE(cups->setAccepting(false)) << cups->logTail().toStdString();
+    fake.dialogs.expect(QStringLiteral("could not be printed"), ui::kOk);
+    form3.Command5_Click();
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].icon, ui::Icon::Warning);
+    EXPECT_TRUE(fake.dialogs.shown[0].text.contains(QLatin1String(PrivateCups::kQueue)));
+    EXPECT_TRUE(cups->setAccepting(true));
+    EXPECT_EQ(cups->completedJobs(), jobsBefore);
 }
 
 TEST_F(PrintQueue, PrintScreenSendsTheAnswerPage) {

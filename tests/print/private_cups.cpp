@@ -183,14 +183,26 @@ bool PrivateCups::start() {
     return true;
 }
 
-QString PrivateCups::lpstat(const QStringList& args) const {
-    QProcess p;
+// Runs one of CUPS's tools against this scheduler; false when it did not finish.
+bool PrivateCups::runTool(QProcess& p, const QString& program, const QStringList& args) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CUPS_SERVER"), server());
     p.setProcessEnvironment(env);
-    p.start(findProgram(QStringLiteral("lpstat")), args);
-    p.waitForFinished(10000);
+    p.start(findProgram(program), args);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit;
+}
+
+QString PrivateCups::lpstat(const QStringList& args) const {
+    QProcess p;
+    runTool(p, QStringLiteral("lpstat"), args);
     return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+bool PrivateCups::setAccepting(bool accept) {
+    QProcess p;
+    return runTool(p, accept ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"),
+                   {QLatin1String(kQueue)}) &&
+           p.exitCode() == 0;
 }
 
 int PrivateCups::completedJobs() const {

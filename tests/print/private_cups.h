@@ -23,6 +23,8 @@ class PrivateCups {
     QString server() const;                    // for CUPS_SERVER
     QString output() const;                    // the file the last job landed in
 
+    // Makes the queue take or refuse new jobs (cupsaccept, cupsreject).
+    bool setAccepting(bool accept);
     // How many jobs the queue has completed.
     int completedJobs() const;
     // Waits until `count` jobs are completed; false after `ms` milliseconds.
@@ -35,6 +37,7 @@ class PrivateCups {
     bool writeConfiguration();
     bool start();
     QString lpstat(const QStringList& args) const;
+    bool runTool(QProcess& p, const QString& program, const QStringList& args) const;
 
     QTemporaryDir dir_{QStringLiteral("/tmp/verbalcat-cups-XXXXXX")}; // short: a socket's path
     QProcess cupsd_;
