@@ -323,8 +323,9 @@ void Form3::exp_Click(int n) {
 
 // ---- commands ----
 
-int Form3::box(const QString& text, const QString& title, Icon icon, Buttons buttons) {
-    return messageBox(platform_.dialogs, text, title, icon, buttons);
+int Form3::box(const QString& text, const QString& title, Icon icon, Buttons buttons,
+               DefaultButton preferred) {
+    return messageBox(platform_.dialogs, text, title, icon, buttons, preferred);
 }
 
 void Form3::openPage(const QUrl& url) {
@@ -340,7 +341,7 @@ void Form3::getmore_Click() {
 void Form3::Command1_Click() {
     if (boxOpen()) return;
     if (box(QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?"),
-            Icon::Question, Buttons::YesNo) != kYes)
+            Icon::Question, Buttons::YesNo, DefaultButton::No) != kYes)
         return;
     if (const auto offer = resourcesOffer(m_.offermore, m_.testtype, m_.testnumber)) {
         if (box(offer->question, QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo) == kYes)

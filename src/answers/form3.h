@@ -94,7 +94,8 @@ private:
     void closeHelpForExplanation();
 
     void openPage(const QUrl& url);
-    int box(const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons);
+    int box(const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons,
+            ui::DefaultButton preferred = ui::DefaultButton::First);
 
     state::Module1& m_;
     ui::Platform& platform_;

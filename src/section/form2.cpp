@@ -238,8 +238,9 @@ void Form2::setText(QWidget* w, const QString& text) {
         Form::setText(w, text);
 }
 
-int Form2::box(const QString& text, const QString& title, Icon icon, Buttons buttons) {
-    return messageBox(platform_.dialogs, text, title, icon, buttons);
+int Form2::box(const QString& text, const QString& title, Icon icon, Buttons buttons,
+               DefaultButton preferred) {
+    return messageBox(platform_.dialogs, text, title, icon, buttons, preferred);
 }
 
 // ---- the tick ----
@@ -441,8 +442,9 @@ void Form2::Command2_Click() {
 
 void Form2::Command1_Click() {
     if (boxOpen()) return;
-    const int answer = box(QStringLiteral("Are you sure you want to end the test section?"),
-                           QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo);
+    const int answer =
+        box(QStringLiteral("Are you sure you want to end the test section?"),
+            QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo, DefaultButton::No);
     if (answer != kYes) return;
     log_->endEarly(m_.questnum, m_.elapsed);
     endSection();
@@ -450,8 +452,9 @@ void Form2::Command1_Click() {
 
 void Form2::quit_Click() {
     if (boxOpen()) return;
-    const int answer = box(QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?"),
-                           Icon::Question, Buttons::YesNo);
+    const int answer =
+        box(QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?"),
+            Icon::Question, Buttons::YesNo, DefaultButton::No);
     if (answer != kYes) return;
     const bool freeGmat = m_.testtype == 0 && m_.testnumber == 1;
     const bool freeGre = m_.testtype == 2 && m_.testnumber == 1;

@@ -95,7 +95,8 @@ private:
     void endSection();
     void clearChoices();
     void setText(QWidget* w, const QString& text);
-    int box(const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons);
+    int box(const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons,
+            ui::DefaultButton preferred = ui::DefaultButton::First);
     double reading();
 
     state::Module1& m_;

@@ -151,13 +151,19 @@ void Form::setHeight(QWidget* w, int height) {
     place(w, r.x(), r.y(), r.width(), height);
 }
 
-void Form::applyFont(QWidget* w, const Control& c) {
+QFont Form::scaledFont(double points, bool bold) const {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
-    const double dpi = w->logicalDpiY() > 0 ? w->logicalDpiY() : 96.0;
-    f.setPointSizeF(std::max(1.0, c.points * scale_ * 96.0 / dpi));
-    f.setBold(c.bold);
-    w->setFont(f);
+    // Design sizes are points at 96 dpi; a screen set to another resolution keeps the layout's
+    // proportions.
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    f.setPointSizeF(std::max(1.0, points * scale_ * 96.0 / dpi));
+    f.setBold(bold);
+    return f;
+}
+
+void Form::applyFont(QWidget* w, const Control& c) {
+    w->setFont(scaledFont(c.points, c.bold));
 }
 
 void Form::setFont(QWidget* w, double points, bool bold) {
@@ -267,9 +273,9 @@ QString Form::textOf(const QWidget* w) {
 }
 
 int Form::messageBox(Dialogs& dialogs, const QString& text, const QString& title, Icon icon,
-                     Buttons buttons) {
+                     Buttons buttons, DefaultButton preferred) {
     ++boxesOpen_;
-    const int answer = dialogs.message(this, text, title, icon, buttons);
+    const int answer = dialogs.message(this, text, title, icon, buttons, preferred);
     --boxesOpen_;
     return answer;
 }

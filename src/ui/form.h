@@ -55,6 +55,8 @@ public:
     void setBold(QWidget* w, bool bold);
     double fontPoints(const QWidget* w) const;
     bool fontBold(const QWidget* w) const;
+    // The program's font at a design size, scaled with this window's layout.
+    QFont scaledFont(double points, bool bold = false) const;
 
     // Colours, readable back for tests.
     void setBackColor(QWidget* w, std::uint32_t bgr);
@@ -79,7 +81,7 @@ protected:
     // A modal message box of this window. Its nested event loop still delivers timer ticks and
     // clicks to the window; handlers check boxOpen() to stand aside until it is answered.
     int messageBox(Dialogs& dialogs, const QString& text, const QString& title, Icon icon,
-                   Buttons buttons);
+                   Buttons buttons, DefaultButton preferred = DefaultButton::First);
     // Closes this window and ends the program; from then on every close of it is quiet.
     void endProgram(ProgramEnd& end);
     bool ending() const { return ending_; }
