@@ -74,6 +74,9 @@ void Form2::buildClockAndPace() {
     TIMELEFT->setAlignment(Qt::AlignCenter);
     TIMELEFT->setToolTip(QStringLiteral("This is time remaining. Note: time remaining does not "
                                         "show seconds until the last 5 minutes (as on test day)."));
+    // The rule lies on the label's top edge; drawn beneath it, the label's white background
+    // would hide it wherever the scaled edges round onto the same pixel row.
+    Line1->raise();
 
     sectionname = makeLabel(this, "sectionname", QStringLiteral("Section name"));
     place(sectionname, 1800, 120, 1695, 255);

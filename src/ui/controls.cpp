@@ -71,12 +71,12 @@ void Shape::paintEvent(QPaintEvent*) {
 
 Line::Line(QWidget* parent, const char* name) : QWidget(parent) {
     setObjectName(QString::fromLatin1(name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(Qt::black);
-    p.drawLine(0, height() / 2, width(), height() / 2);
+    p.fillRect(rect(), Qt::black);
 }
 
 } // namespace ui

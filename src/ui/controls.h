@@ -37,7 +37,8 @@ private:
     std::uint32_t fill_;
 };
 
-// A horizontal line across its rectangle's vertical middle.
+// A horizontal line as thick as its rectangle is high, so that it keeps its design thickness (a
+// pixel at 96 dpi) as the layout scales. It takes no clicks: the controls it crosses keep them.
 class Line : public QWidget {
     Q_OBJECT
 public:
