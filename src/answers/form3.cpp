@@ -33,6 +33,9 @@ QLineEdit* makeRowBox(QWidget* parent, const QByteArray& name) {
     box->setFrame(false);
     box->setReadOnly(true);
     box->setTextMargins(0, 0, 0, 0);
+    // The table is crossed from the keyboard by its explanation buttons, one Tab stop for all
+    // rows; the boxes of a row are read out with its button.
+    box->setFocusPolicy(Qt::NoFocus);
     return box;
 }
 } // namespace

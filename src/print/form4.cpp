@@ -29,6 +29,8 @@ Form4::Form4(state::Module1& m, ui::Platform& platform, QWidget* parent)
     setFont(Text1, 8.25, false);
     Text1->setLineWrapMode(QTextEdit::WidgetWidth);
     Text1->setAccessibleName(QStringLiteral("Text to print"));
+    // Shown only while the page is printed: the focus never lands in it.
+    Text1->setFocusPolicy(Qt::NoFocus);
     Text1->hide();
 
     Command1 = makeButton(this, "Command1", QStringLiteral("Is printer ready?"));

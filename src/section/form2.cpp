@@ -41,8 +41,9 @@ Form2::Form2(state::Module1& m, ui::Platform& platform, const bank::Bank& bank, 
 }
 
 // A plain window has no default button: Return and Enter, which no control of this screen
-// takes for itself, reach the window and press Next Question.
+// takes for itself, reach the window and press Next Question, unless a button has the focus.
 void Form2::keyPressEvent(QKeyEvent* e) {
+    if (pressFocusedButton(e)) return;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         Nextquestion_Click();

@@ -27,7 +27,9 @@ QTextEdit* makeTextBox(QWidget* parent, const char* name, Scroll scroll, Border 
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setFrameShape(border == Border::None ? QFrame::NoFrame : QFrame::StyledPanel);
     t->document()->setDocumentMargin(2);
-    if (edit == Edit::ReadOnly) t->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    t->setTabChangesFocus(true);
+    if (edit == Edit::ReadOnly)
+        t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return t;
 }
 

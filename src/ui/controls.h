@@ -15,6 +15,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption);
 enum class Scroll { None, Vertical };
 enum class Border { None, Fixed };
 enum class Edit { ReadOnly, Editable };
+// Tab leaves a text box rather than typing a tab character; a read-only box can still be read
+// from the keyboard (caret, selection, scrolling).
 QTextEdit* makeTextBox(QWidget* parent, const char* name, Scroll scroll, Border border, Edit edit);
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);

@@ -3,15 +3,18 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <algorithm>
 
 #include "colors.h"
+#include "covered.h"
 
 namespace ui {
 
@@ -40,6 +43,41 @@ void Form::showEvent(QShowEvent* e) {
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     rescale();
+}
+
+// A plain window has no default button, and a button that is not one ignores Return: the
+// window presses the focused button itself.
+void Form::keyPressEvent(QKeyEvent* e) {
+    if (!pressFocusedButton(e)) QWidget::keyPressEvent(e);
+}
+
+bool Form::pressFocusedButton(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button || !isAncestorOf(button) || !button->isVisible() || !button->isEnabled())
+        return false;
+    e->accept();
+    button->click();
+    return true;
+}
+
+namespace {
+bool takesTabFocus(const QWidget* window, const QWidget* w) {
+    return w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
+           !w->focusProxy() && w->isVisible() && w->isEnabled() && !isCovered(w);
+}
+} // namespace
+
+bool Form::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget() ? focusWidget() : this;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (takesTabFocus(this, w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 Form::Control& Form::control(QWidget* w) { return controls_[w]; }

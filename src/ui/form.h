@@ -14,6 +14,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCloseEvent;
+class QKeyEvent;
 
 namespace ui {
 
@@ -90,8 +91,13 @@ protected:
     void closeAsQuit(QCloseEvent* e, const std::function<void()>& quit);
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // Return or Enter on a focused push button presses it.
+    void keyPressEvent(QKeyEvent* e) override;
+    bool pressFocusedButton(QKeyEvent* e);
+    // Tab and Backtab pass over controls that lie under another (the text area under the help).
+    bool focusNextPrevChild(bool next) override;
 
-private:
+  private:
     struct Control {
         QRect twips;
         bool placed = false;
