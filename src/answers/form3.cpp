@@ -372,6 +372,8 @@ void Form3::Command4_Click() {
     if (showPrintScreen_) showPrintScreen_();
 }
 
-void Form3::Command5_Click() { print::printWindowAndReport(this, platform_); }
+void Form3::Command5_Click() {
+    withoutFocusRing([this] { print::printWindowAndReport(this, platform_); });
+}
 
 } // namespace answers

@@ -71,7 +71,7 @@ void Form4::Command1_Click() {
     Command1->hide();
     Command2->hide();
     forceText(Text1, m_.printtext.text());
-    printWindowAndReport(this, platform_);
+    withoutFocusRing([this] { printWindowAndReport(this, platform_); });
     Text1->hide();
     Command1->show();
     Command2->show();

@@ -15,10 +15,11 @@
 
 #include "colors.h"
 #include "covered.h"
+#include "focus_ring.h"
 
 namespace ui {
 
-Form::Form(QWidget* parent) : QWidget(parent) {
+Form::Form(QWidget* parent) : QWidget(parent), focusRing_(new FocusRing(this)) {
     setAutoFillBackground(true);
 }
 
@@ -136,6 +137,7 @@ void Form::rescale() {
 }
 
 void Form::applyAll() {
+    focusRing_->setThickness(std::max(2, qRound(1.5 * scale_)));
     for (auto it = controls_.begin(); it != controls_.end(); ++it) {
         QWidget* w = const_cast<QWidget*>(it.key());
         if (it->placed) applyGeometry(w, *it);
@@ -332,6 +334,13 @@ void Form::closeAsQuit(QCloseEvent* e, const std::function<void()>& quit) {
     e->ignore();
     quit();
     if (ending_) e->accept(); // Yes: this close is the one Quit asked for
+}
+
+void Form::withoutFocusRing(const std::function<void()>& f) {
+    const bool shown = focusRing_->isVisible();
+    focusRing_->hide();
+    f();
+    if (shown && focusRing_->widget()) focusRing_->show();
 }
 
 void Form::setVisibleIfChanged(QWidget* w, bool visible) {

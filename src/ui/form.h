@@ -18,6 +18,8 @@ class QKeyEvent;
 
 namespace ui {
 
+class FocusRing;
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -77,7 +79,11 @@ public:
     // True while a message box of this window is open.
     bool boxOpen() const { return boxesOpen_ > 0; }
 
-protected:
+    FocusRing* focusRing() const { return focusRing_; }
+    // Runs `f` with the focus ring out of sight: a picture of the window is printed without it.
+    void withoutFocusRing(const std::function<void()>& f);
+
+  protected:
     virtual void Form_Load() {}
     // A modal message box of this window. Its nested event loop still delivers timer ticks and
     // clicks to the window; handlers check boxOpen() to stand aside until it is answered.
@@ -124,6 +130,7 @@ protected:
     double fixedScale_ = 0; // 0: fit the layout to the window
     QPoint origin_;
     QSize scaledFor_;
+    FocusRing* focusRing_ = nullptr;
     int boxesOpen_ = 0;
     bool ending_ = false;
     bool loaded_ = false;

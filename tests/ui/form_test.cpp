@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ui/controls.h"
+#include "ui/focus_ring.h"
 #include "ui/form.h"
 
 using namespace ui;
@@ -145,4 +146,39 @@ TEST(Form, TabLeavesTextBoxesAndSkipsCoveredControls) {
     EXPECT_EQ(QApplication::focusWidget(), b) << "the covered area is passed over";
     QTest::keyClick(b, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), help);
+}
+
+// The focus ring: on a control reached by the keyboard, not on one clicked; at least 2 px of
+// black inside the control's own rectangle, so it covers nothing else.
+TEST(Form, KeyboardFocusShowsARingInsideTheControl) {
+    Probe f;
+    f.setDesignSize(9600, 7200);
+    f.resize(1280, 960);
+    f.setBackColor(&f, 0x00C0C0C0);
+    QPushButton* first = makeButton(&f, "first", QStringLiteral("Instructions"));
+    f.place(first, 240, 480, 1815, 375);
+    f.setBackColor(first, 0x0080FFFF);
+    QRadioButton* option = makeOption(&f, "medium", QStringLiteral("Medium"));
+    f.place(option, 120, 5040, 2175, 495);
+    f.setBackColor(option, 0x00C0C0C0);
+    activate(f);
+    FocusRing* ring = f.focusRing();
+
+    first->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ring->ringed(), first);
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_EQ(ring->ringed(), option);
+    EXPECT_EQ(ring->geometry(), option->geometry());
+    EXPECT_GE(ring->thickness(), 2);
+    const QImage image = f.grab().toImage();
+    const QRect r = option->geometry();
+    for (int d = 0; d < ring->thickness(); ++d) {
+        EXPECT_EQ(image.pixelColor(r.center().x(), r.top() + d), QColor(Qt::black)) << d;
+        EXPECT_EQ(image.pixelColor(r.left() + d, r.center().y()), QColor(Qt::black)) << d;
+    }
+    EXPECT_NE(image.pixelColor(r.center().x(), r.top() - 1), QColor(Qt::black));
+
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(ring->ringed(), nullptr);
 }
