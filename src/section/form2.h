@@ -63,6 +63,7 @@ public:
     QTextEdit* rcbox = nullptr;
     std::array<QRadioButton*, 5> options{}; // a, b, C, D, E
     std::array<QTextEdit*, 5> answers{};    // answera .. answere
+    std::array<QLabel*, 5> letters{};       // "A" .. "E" beside the option buttons
     QButtonGroup* choices = nullptr;
     ui::Shape* Shape1 = nullptr;
     ui::Shape* Shape2 = nullptr;
@@ -79,18 +80,28 @@ protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void buildClockAndPace();
     void buildQuestion();
     void buildButtons();
     void applyAccessibleNames();
+    void nameChoices();
+    void describeClock();
+
+    // Keys and clicks that mark a choice besides its option button.
+    bool choicesTakeInput() const;
+    void selectChoice(int k, Qt::FocusReason reason);
+    bool moveAmongChoices(QObject* watched, const QKeyEvent* e);
+    void clickOnChoice(QObject* watched, const QMouseEvent* e);
 
     void pauseLabelTick();
     void runningTick();
     void expire();
     void startLabelRule();
     void applyLayout(const LayoutPlan& plan);
+    void placeLetters();
     void showTexts();
     void endSection();
     void clearChoices();
@@ -111,6 +122,7 @@ private:
     bool haveReading_ = false;
     double lastReading_ = 0;
     int tickedPosition_ = 0; // the position the last running tick put on screen
+    int pressedChoice_ = 0;  // the choice whose text a mouse button went down on
 };
 
 } // namespace section
