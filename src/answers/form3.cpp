@@ -65,9 +65,8 @@ void Form3::buildFigure() {
     place(Shape1, 6480, 840, 855, 495);
     Shape1->setAccessibleName(QStringLiteral("Figure rectangle"));
     Shape1->hide();
-    test1q9pic = makeLabel(this, "test1q9pic", QString());
+    test1q9pic = new ui::Picture(this, "test1q9pic");
     place(test1q9pic, 5880, 360, 2295, 1215);
-    setBackColor(test1q9pic, color::white);
     test1q9pic->setAccessibleName(QStringLiteral("Figure picture"));
     test1q9pic->hide();
 }

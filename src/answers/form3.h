@@ -67,9 +67,9 @@ public:
     QTextEdit* Text2 = nullptr;
     ui::Shape* Shape1 = nullptr;
     ui::Shape* Shape2 = nullptr;
-    QLabel* test1q9pic = nullptr;
+    ui::Picture* test1q9pic = nullptr;
 
-protected:
+  protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent* e) override;
 

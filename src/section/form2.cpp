@@ -175,9 +175,8 @@ void Form2::buildQuestion() {
     Shape1 = new ui::Shape(this, "Shape1", ui::Shape::Rectangle, color::lightBlue);
     place(Shape1, 4140, 840, 855, 495);
     Shape1->hide();
-    test1q9pic = makeLabel(this, "test1q9pic", QString());
+    test1q9pic = new ui::Picture(this, "test1q9pic");
     place(test1q9pic, 3960, 360, 2295, 1215);
-    setBackColor(test1q9pic, color::white);
     test1q9pic->hide();
 
     Questiontext = makeTextBox(this, "Questiontext", Scroll::None, Border::None, Edit::ReadOnly);

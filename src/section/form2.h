@@ -67,7 +67,7 @@ public:
     QButtonGroup* choices = nullptr;
     ui::Shape* Shape1 = nullptr;
     ui::Shape* Shape2 = nullptr;
-    QLabel* test1q9pic = nullptr;
+    ui::Picture* test1q9pic = nullptr;
     QPushButton* Nextquestion = nullptr;
     QPushButton* pause = nullptr;
     QPushButton* quit = nullptr;

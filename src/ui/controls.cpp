@@ -46,6 +46,14 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& capti
     return o;
 }
 
+Picture::Picture(QWidget* parent, const char* name) : QLabel(parent) {
+    setObjectName(QString::fromLatin1(name));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
 Shape::Shape(QWidget* parent, const char* name, Kind kind, std::uint32_t fill)
     : QWidget(parent), kind_(kind), fill_(fill) {
     setObjectName(QString::fromLatin1(name));

@@ -22,6 +22,13 @@ QTextEdit* makeTextBox(QWidget* parent, const char* name, Scroll scroll, Border 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
 QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption = {});
 
+// A picture box: white, without a border, holding a figure of the mathematics sections.
+class Picture : public QLabel {
+    Q_OBJECT
+  public:
+    Picture(QWidget* parent, const char* name);
+};
+
 // A filled rectangle or circle drawn in its fill colour.
 class Shape : public QWidget {
     Q_OBJECT

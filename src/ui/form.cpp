@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "accessible.h"
 #include "colors.h"
 #include "covered.h"
 #include "focus_ring.h"
@@ -21,6 +22,7 @@ namespace ui {
 
 Form::Form(QWidget* parent) : QWidget(parent), focusRing_(new FocusRing(this)) {
     setAutoFillBackground(true);
+    installAccessibility();
 }
 
 void Form::showMaximizedForm() {
