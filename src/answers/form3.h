@@ -72,8 +72,9 @@ public:
   protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void buildFigure();
     void buildTable();
     void buildRow(int position);
@@ -86,6 +87,9 @@ private:
     void hideRowsAfterSection();
     void fillTable();
     void markWrong(const WrongPositions& wrong);
+    void describeRows(const WrongPositions& wrong);
+    void makeTabStop(int position);
+    bool moveInTable(int from, int key);
     void showScores();
 
     void toggleHelp(HelpWording wording);
@@ -101,6 +105,7 @@ private:
     ui::Platform& platform_;
     const bank::Bank& bank_;
     std::function<void()> showPrintScreen_;
+    int tabStopRow_ = 1; // the row whose explanation button Tab reaches
     saved::WriteBytes writeBytes_ = saved::writeWhole;
 };
 
