@@ -1,5 +1,6 @@
 // Opens the answer page of a finished section on the real screen, to look at it.
 //   answer_page_preview [--early] [--type=N] [--number=N] [--exp=P] [--print-screen]
+//                       [--focus=NAME] [--quit]
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
@@ -11,10 +12,14 @@
 #include "ui/real_platform.h"
 
 namespace {
-int option(const QStringList& args, const QString& name, int fallback) {
+QString option(const QStringList& args, const QString& name) {
     for (const QString& a : args)
-        if (a.startsWith(name + u'=')) return a.mid(name.size() + 1).toInt();
-    return fallback;
+        if (a.startsWith(name + u'=')) return a.mid(name.size() + 1);
+    return {};
+}
+int option(const QStringList& args, const QString& name, int fallback) {
+    const QString value = option(args, name);
+    return value.isEmpty() ? fallback : value.toInt();
 }
 } // namespace
 
@@ -50,5 +55,11 @@ int main(int argc, char** argv) {
     const int exp = option(args, QStringLiteral("--exp"), 0);
     if (exp > 0) form3.exp_Click(exp);
     if (args.contains(QStringLiteral("--print-screen"))) form3.Command4_Click();
+    const QString focus = option(args, QStringLiteral("--focus"));
+    QTimer::singleShot(1000, [&] {
+        form3.activateWindow();
+        if (auto* w = form3.findChild<QWidget*>(focus)) w->setFocus(Qt::TabFocusReason);
+        if (args.contains(QStringLiteral("--quit"))) form3.Command1_Click();
+    });
     return app.exec();
 }

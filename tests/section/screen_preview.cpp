@@ -1,5 +1,6 @@
 // Opens the test screen of a running GMAT Verbal section on the real screen, to look at it.
 //   test_screen_preview [--position=N] [--help] [--type=N] [--number=N] [--mark=K]
+//                       [--focus=NAME] [--quit]
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
@@ -10,10 +11,14 @@
 #include "ui/real_platform.h"
 
 namespace {
-int option(const QStringList& args, const QString& name, int fallback) {
+QString option(const QStringList& args, const QString& name) {
     for (const QString& a : args)
-        if (a.startsWith(name + u'=')) return a.mid(name.size() + 1).toInt();
-    return fallback;
+        if (a.startsWith(name + u'=')) return a.mid(name.size() + 1);
+    return {};
+}
+int option(const QStringList& args, const QString& name, int fallback) {
+    const QString value = option(args, name);
+    return value.isEmpty() ? fallback : value.toInt();
 }
 } // namespace
 
@@ -39,9 +44,13 @@ int main(int argc, char** argv) {
     section::Form2 form(m, platform, bank::builtInBank());
     form.showMaximizedForm();
     const int mark = option(args, QStringLiteral("--mark"), 0);
+    const QString focus = option(args, QStringLiteral("--focus"));
     QTimer::singleShot(300, [&] {
         if (mark > 0) form.options[mark - 1]->click();
         if (args.contains(QStringLiteral("--help"))) form.helpbutt_Click();
+        form.activateWindow();
+        if (auto* w = form.findChild<QWidget*>(focus)) w->setFocus(Qt::TabFocusReason);
+        if (args.contains(QStringLiteral("--quit"))) form.quit_Click();
     });
     return app.exec();
 }
