@@ -8,9 +8,12 @@
 #include "answers/form3.h"
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
+#include "support/accessible_reader.h"
 #include "ui/fake_platform.h"
 
 using namespace answers;
+using fixture::reader;
+using fixture::showing;
 using ui::Form;
 
 namespace {
@@ -38,12 +41,6 @@ class PageAccess : public ::testing::Test {
         }
         return stops;
     }
-    QAccessibleInterface* reader(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
-    bool showing(QWidget* w) {
-        const QAccessible::State s = reader(w)->state();
-        return !s.invisible && !s.offscreen;
-    }
-
     ui::FakePlatform fake;
     ui::Platform platform = fake.platform();
     state::Module1 m;

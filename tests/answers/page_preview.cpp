@@ -9,19 +9,10 @@
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
 #include "print/form4.h"
+#include "support/preview_options.h"
 #include "ui/real_platform.h"
 
-namespace {
-QString option(const QStringList& args, const QString& name) {
-    for (const QString& a : args)
-        if (a.startsWith(name + u'=')) return a.mid(name.size() + 1);
-    return {};
-}
-int option(const QStringList& args, const QString& name, int fallback) {
-    const QString value = option(args, name);
-    return value.isEmpty() ? fallback : value.toInt();
-}
-} // namespace
+using fixture::option;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,19 +1,9 @@
 // The test screen as assistive technology reads it, in process through QAccessible.
-#include <QAccessible>
-
 #include "form2_fixture.h"
+#include "support/accessible_reader.h"
 
-namespace {
-
-QAccessibleInterface* reader(QWidget* w) {
-    return QAccessible::queryAccessibleInterface(w);
-}
-bool showing(QWidget* w) {
-    const QAccessible::State s = reader(w)->state();
-    return !s.invisible && !s.offscreen;
-}
-
-} // namespace
+using fixture::reader;
+using fixture::showing;
 
 TEST_F(Form2Test, ChoicesAreNamedByLetterAndText) {
     EXPECT_EQ(reader(form->options[1])->text(QAccessible::Name), QStringLiteral("Choice B"));

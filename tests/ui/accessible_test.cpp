@@ -4,29 +4,19 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+#include "scaled_window.h"
+#include "support/accessible_reader.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 using namespace ui;
 
+using fixture::reader;
+using fixture::showing;
+
 namespace {
-
-class Window : public Form {
-  public:
-    Window() {
-        setDesignSize(9600, 7200);
-        resize(640, 480);
-    }
+struct Window : ScaledWindow {
+    Window() : ScaledWindow(640, 480) {}
 };
-
-QAccessibleInterface* reader(QWidget* w) {
-    return QAccessible::queryAccessibleInterface(w);
-}
-bool showing(QWidget* w) {
-    const QAccessible::State s = reader(w)->state();
-    return !s.invisible && !s.offscreen;
-}
-
 } // namespace
 
 // A read-only box offers no editing: neither its text interface nor its value changes it.

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "scaled_window.h"
 #include "ui/form.h"
 #include "ui/real_platform.h"
 
@@ -17,12 +18,8 @@ using namespace ui;
 namespace {
 
 // A window of the program at twice the design scale.
-class Window : public Form {
-  public:
-    Window() {
-        setDesignSize(9600, 7200);
-        resize(1280, 960);
-    }
+struct Window : ScaledWindow {
+    Window() : ScaledWindow(1280, 960) {}
 };
 
 // Opens a box and hands it to `inspect` while it is open; `inspect` answers it.
