@@ -279,8 +279,8 @@ void Form2::applyAccessibleNames() {
     for (int k = 0; k < 5; ++k) {
         const QChar letter = QLatin1Char("ABCDE"[k]);
         answers[k]->setAccessibleName(QStringLiteral("Choice %1 text").arg(letter));
+        nameChoice(k, QString());
     }
-    nameChoices();
     Questiontext->setAccessibleName(QStringLiteral("Question"));
     questiontext2->setAccessibleName(QStringLiteral("Second question"));
     rcbox->setAccessibleName(QStringLiteral("Passage"));
@@ -291,19 +291,21 @@ void Form2::applyAccessibleNames() {
 }
 
 // An option button has no caption: it is named by its letter and the text beside it.
-void Form2::nameChoices() {
-    for (int k = 0; k < 5; ++k) {
-        const QString name = choiceName(k + 1, textOf(answers[k]));
-        if (options[k]->accessibleName() != name) options[k]->setAccessibleName(name);
+// Named anew only when its text changes: the tick passes here a thousand times a second.
+void Form2::nameChoice(int k, const QString& text) {
+    if (options[k]->accessibleName().isEmpty() || text != namedTexts_[k]) {
+        namedTexts_[k] = text;
+        options[k]->setAccessibleName(choiceName(k + 1, text));
     }
 }
 
 // The pace and time-left captions read as figures; a listener is told what they mean.
 void Form2::describeClock() {
-    const QString pacing = paceDescription(m_.pacequestion);
-    if (pace->accessibleDescription() != pacing) pace->setAccessibleDescription(pacing);
-    const QString left = timeLeftDescription(m_.minutesleft, m_.secondsleft);
-    if (TIMELEFT->accessibleDescription() != left) TIMELEFT->setAccessibleDescription(left);
+    const std::array<int, 3> now = {m_.pacequestion, m_.minutesleft, m_.secondsleft};
+    if (now == describedClock_) return;
+    describedClock_ = now;
+    pace->setAccessibleDescription(paceDescription(now[0]));
+    TIMELEFT->setAccessibleDescription(timeLeftDescription(now[1], now[2]));
 }
 
 void Form2::Form_Load() {
@@ -468,8 +470,11 @@ void Form2::showTexts() {
     const state::CellArray<QString, state::kLastId>* texts[5] = {&m_.choicea, &m_.choiceb,
                                                                  &m_.choicec, &m_.choiced,
                                                                  &m_.choicee};
-    for (int k = 0; k < 5; ++k) setText(answers[k], (*texts[k])[id].text());
-    nameChoices();
+    for (int k = 0; k < 5; ++k) {
+        const QString text = (*texts[k])[id].text();
+        setText(answers[k], text);
+        nameChoice(k, text);
+    }
 }
 
 // ---- answering ----

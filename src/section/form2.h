@@ -87,7 +87,7 @@ protected:
     void buildQuestion();
     void buildButtons();
     void applyAccessibleNames();
-    void nameChoices();
+    void nameChoice(int k, const QString& text);
     void describeClock();
 
     // Keys and clicks that mark a choice besides its option button.
@@ -123,6 +123,8 @@ protected:
     double lastReading_ = 0;
     int tickedPosition_ = 0; // the position the last running tick put on screen
     int pressedChoice_ = 0;  // the choice whose text a mouse button went down on
+    std::array<QString, 5> namedTexts_;             // the texts the option buttons are named by
+    std::array<int, 3> describedClock_{-1, -1, -1}; // pace question, minutes, seconds described
 };
 
 } // namespace section
