@@ -10,6 +10,7 @@
 #include "bank/bank.h"
 #include "support/accessible_reader.h"
 #include "ui/fake_platform.h"
+#include "ui/focus_ring.h"
 
 using namespace answers;
 using fixture::reader;
@@ -186,4 +187,30 @@ TEST_F(PageAccess, FiguresUnderTheTextAreaAreNotShowing) {
     g.exp_Click(2);
     EXPECT_TRUE(showing(g.Shape1));
     EXPECT_TRUE(showing(g.Shape2));
+}
+
+// Print Screen prints the page as displayed, but without the ring of the button that printed it.
+TEST_F(PageAccess, PrintScreenLeavesTheFocusRingOut) {
+    struct Watching : ui::Printer {
+        QWidget* ring = nullptr;
+        int printed = 0, ringsSeen = 0;
+        ui::PrintResult printWindow(QWidget*) override {
+            ++printed;
+            ringsSeen += ring->isVisible();
+            return {true, {}};
+        }
+    } printer;
+    ui::Platform watched{fake.clock,    fake.dialogs, fake.screen, fake.end,
+                         fake.launcher, printer,      fake.paths,  platform.makeTimer};
+    fixture::completedSection(m);
+    Form3 f(m, watched, bank::builtInBank());
+    f.showMaximizedForm();
+    QApplication::setActiveWindow(&f);
+    printer.ring = f.focusRing();
+    f.Command5->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(f.focusRing()->isVisible());
+    key(Qt::Key_Return);
+    EXPECT_EQ(printer.printed, 1);
+    EXPECT_EQ(printer.ringsSeen, 0);
+    EXPECT_TRUE(f.focusRing()->isVisible()) << "back once the page is printed";
 }
