@@ -218,19 +218,23 @@ void Form2::buildQuestion() {
         t->setFocusPolicy(Qt::NoFocus);
         t->viewport()->installEventFilter(this);
         answers[k] = t;
-
-        QLabel* letter = makeLabel(this, kLetterNames[k], QString(QChar(u'A' + k)));
-        letter->setWordWrap(false);
-        letter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        setFont(letter, 6.75, true);
-        // The answer page's column headings are dark blue: the letters there mean these.
-        setForeColor(letter, color::darkBlue);
-        letter->setBuddy(o);
-        letter->installEventFilter(this);
-        letters[k] = letter;
+        letters[k] = makeLetter(k);
         o->installEventFilter(this);
     }
     placeLetters();
+}
+
+// The letter the answer page uses for a choice, under its option button (placeLetters).
+QLabel* Form2::makeLetter(int k) {
+    QLabel* letter = makeLabel(this, kLetterNames[k], QString(QChar(u'A' + k)));
+    letter->setWordWrap(false);
+    letter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setFont(letter, 6.75, true);
+    // The answer page's column headings are dark blue: the letters there mean these.
+    setForeColor(letter, color::darkBlue);
+    letter->setBuddy(options[k]);
+    letter->installEventFilter(this);
+    return letter;
 }
 
 void Form2::buildButtons() {

@@ -85,6 +85,7 @@ protected:
   private:
     void buildClockAndPace();
     void buildQuestion();
+    QLabel* makeLetter(int k);
     void buildButtons();
     void applyAccessibleNames();
     void nameChoice(int k, const QString& text);
