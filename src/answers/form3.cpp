@@ -372,6 +372,8 @@ void Form3::closeEvent(QCloseEvent* e) { closeAsQuit(e, [this] { Command1_Click(
 // ---- the table from the keyboard ----
 
 bool Form3::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::KeyPress)
+        return Form::eventFilter(watched, e);
     for (int p = 1; p <= kMaxPositions; ++p) {
         if (watched != rows[p].exp) continue;
         if (e->type() == QEvent::FocusIn) makeTabStop(p);
