@@ -1,6 +1,7 @@
 #include "answer_table.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include "state/catalogue.h"
 
@@ -70,12 +71,39 @@ QString figureText(const state::Real& figure) {
     return s;
 }
 
-QString timeBoxText(const state::Module1& m, int p) {
+namespace {
+// Minutes, ":", and seconds with a "0" in front below 10.
+QString minutesAndSeconds(const state::Module1& m, int p) {
     const QString zero = m.qsecpart[p].num() < 10 ? QStringLiteral("0") : QString();
-    return m.qminutes[p].text() + QStringLiteral(":") + zero + m.qsecpart[p].text() +
-           QStringLiteral("   ") + figureText(m.pacefactor[p]);
+    return m.qminutes[p].text() + QStringLiteral(":") + zero + m.qsecpart[p].text();
+}
+} // namespace
+
+QString timeBoxText(const state::Module1& m, int p) {
+    return minutesAndSeconds(m, p) + QStringLiteral("   ") + figureText(m.pacefactor[p]);
 }
 
 bool isOverDoubleTime(const state::Module1& m, int p) { return m.pacefactor[p].num() > 2; }
+
+QString rowSentence(const state::Module1& m, int p, bool wrong) {
+    const QString yours = m.ansletter[p].text();
+    const QString right = m.rightletter[p].text();
+    QStringList parts;
+    parts << (yours.isEmpty() ? QStringLiteral("no answer")
+                              : QStringLiteral("your answer ") + yours);
+    if (!right.isEmpty()) parts << QStringLiteral("right answer ") + right;
+    if (wrong)
+        parts << QStringLiteral("wrong");
+    else if (!yours.isEmpty() && yours == right)
+        parts << QStringLiteral("right");
+    if (m.qminutes[p].isSet()) {
+        parts << minutesAndSeconds(m, p);
+        if (m.pacefactor[p].isSet())
+            parts << figureText(m.pacefactor[p]) + QStringLiteral(" times the time allowed");
+    } else {
+        parts << QStringLiteral("no time recorded");
+    }
+    return QStringLiteral("Question %1: ").arg(p) + parts.join(QStringLiteral(", "));
+}
 
 } // namespace answers

@@ -56,6 +56,11 @@ QString timeBoxText(const state::Module1& m, int position);
 // More than double the allotted time: the time box turns blue.
 bool isOverDoubleTime(const state::Module1& m, int position);
 
+// A row read as one sentence, for a listener who cannot see the colours that mark a wrong
+// answer or an overlong time: "Question 5: your answer C, right answer B, wrong, 1:23, 2.4
+// times the time allowed".
+QString rowSentence(const state::Module1& m, int position, bool wrong);
+
 // A pacing figure as plain decimal: up to 15 significant digits, no exponent, no trailing zeros
 // (0, 0.8, 1.3, 2); empty when never set.
 QString figureText(const state::Real& figure);

@@ -1,12 +1,14 @@
 #include "form3.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "answer_table.h"
 #include "commands.h"
 #include "explanations.h"
 #include "print/print_paths.h"
 #include "saved/saved_file_format.h"
+#include "table_keys.h"
 #include "ui/colors.h"
 #include "wrap_button.h"
 
@@ -33,6 +35,9 @@ QLineEdit* makeRowBox(QWidget* parent, const QByteArray& name) {
     box->setFrame(false);
     box->setReadOnly(true);
     box->setTextMargins(0, 0, 0, 0);
+    // The table is crossed from the keyboard by its explanation buttons, one Tab stop for all
+    // rows; the boxes of a row are read out with its button.
+    box->setFocusPolicy(Qt::NoFocus);
     return box;
 }
 } // namespace
@@ -63,9 +68,8 @@ void Form3::buildFigure() {
     place(Shape1, 6480, 840, 855, 495);
     Shape1->setAccessibleName(QStringLiteral("Figure rectangle"));
     Shape1->hide();
-    test1q9pic = makeLabel(this, "test1q9pic", QString());
+    test1q9pic = new ui::Picture(this, "test1q9pic");
     place(test1q9pic, 5880, 360, 2295, 1215);
-    setBackColor(test1q9pic, color::white);
     test1q9pic->setAccessibleName(QStringLiteral("Figure picture"));
     test1q9pic->hide();
 }
@@ -124,6 +128,9 @@ void Form3::buildRow(int p) {
     setBackColor(row.exp, color::lightGreen);
     row.exp->setToolTip(QStringLiteral("Click for explanation"));
     row.exp->setAccessibleName(QStringLiteral("Explanation %1").arg(p));
+    // One Tab stop for the whole table: the arrows move between the rows' buttons.
+    row.exp->setFocusPolicy(p == tabStopRow_ ? Qt::StrongFocus : Qt::ClickFocus);
+    row.exp->installEventFilter(this);
     connect(row.exp, &QPushButton::clicked, this, [this, p] { exp_Click(p); });
 }
 
@@ -178,6 +185,7 @@ void Form3::buildButtons() {
         *s.button = b;
     }
     setBackColor(Command4, kPaleYellow);
+    Command1->setAccessibleName(QStringLiteral("Quit")); // the caption ends in a blank
 }
 
 void Form3::buildTextAreas() {
@@ -235,7 +243,9 @@ void Form3::Form_Load() {
     applyNarrowRule();
     hideRowsAfterSection();
     fillTable();
-    markWrong(judgePositions(m_));
+    const WrongPositions wrong = judgePositions(m_);
+    markWrong(wrong);
+    describeRows(wrong);
     showScores();
 }
 
@@ -281,6 +291,13 @@ void Form3::fillTable() {
 void Form3::markWrong(const WrongPositions& wrong) {
     for (int p = 1; p <= kMaxPositions; ++p)
         if (wrong[p]) setForeColor(rows[p].ans, color::red);
+}
+
+// Read with the row's button, the whole row is one sentence.
+void Form3::describeRows(const WrongPositions& wrong) {
+    for (int p = 1; p <= kMaxPositions; ++p)
+        if (isFilled(p, m_.testtype) && !rows[p].exp->isHidden())
+            rows[p].exp->setAccessibleDescription(rowSentence(m_, p, wrong[p]));
 }
 
 void Form3::showScores() {
@@ -348,8 +365,9 @@ void Form3::exp_Click(int n) {
 
 // ---- commands ----
 
-int Form3::box(const QString& text, const QString& title, Icon icon, Buttons buttons) {
-    return messageBox(platform_.dialogs, text, title, icon, buttons);
+int Form3::box(const QString& text, const QString& title, Icon icon, Buttons buttons,
+               DefaultButton preferred) {
+    return messageBox(platform_.dialogs, text, title, icon, buttons, preferred);
 }
 
 void Form3::openPage(const QUrl& url) {
@@ -365,7 +383,7 @@ void Form3::getmore_Click() {
 void Form3::Command1_Click() {
     if (boxOpen()) return;
     if (box(QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?"),
-            Icon::Question, Buttons::YesNo) != kYes)
+            Icon::Question, Buttons::YesNo, DefaultButton::No) != kYes)
         return;
     if (const auto offer = resourcesOffer(m_.offermore, m_.testtype, m_.testnumber)) {
         if (box(offer->question, QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo) == kYes)
@@ -375,6 +393,41 @@ void Form3::Command1_Click() {
 }
 
 void Form3::closeEvent(QCloseEvent* e) { closeAsQuit(e, [this] { Command1_Click(); }); }
+
+// ---- the table from the keyboard ----
+
+bool Form3::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::KeyPress)
+        return Form::eventFilter(watched, e);
+    for (int p = 1; p <= kMaxPositions; ++p) {
+        if (watched != rows[p].exp) continue;
+        if (e->type() == QEvent::FocusIn) makeTabStop(p);
+        if (e->type() == QEvent::KeyPress) return moveInTable(p, static_cast<QKeyEvent*>(e)->key());
+        break;
+    }
+    return Form::eventFilter(watched, e);
+}
+
+// The row last reached, by keyboard or mouse, is where Tab comes back into the table.
+void Form3::makeTabStop(int p) {
+    if (p == tabStopRow_) return;
+    rows[tabStopRow_].exp->setFocusPolicy(Qt::ClickFocus);
+    rows[p].exp->setFocusPolicy(Qt::StrongFocus);
+    tabStopRow_ = p;
+}
+
+// The arrows, Home and End stay in the table even where they lead nowhere: a button would
+// otherwise take an arrow as Tab and leave it.
+bool Form3::moveInTable(int from, int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right &&
+        key != Qt::Key_Home && key != Qt::Key_End)
+        return false;
+    std::array<bool, kMaxPositions + 1> shown{};
+    for (int p = 1; p <= kMaxPositions; ++p)
+        shown[p] = !rows[p].exp->isHidden();
+    if (const int to = tableRowForKey(from, key, shown)) rows[to].exp->setFocus(Qt::TabFocusReason);
+    return true;
+}
 
 void Form3::Command3_Click() {
     const saved::SaveResult r =
@@ -393,6 +446,8 @@ void Form3::Command4_Click() {
     if (showPrintScreen_) showPrintScreen_();
 }
 
-void Form3::Command5_Click() { print::printWindowAndReport(this, platform_); }
+void Form3::Command5_Click() {
+    withoutFocusRing([this] { print::printWindowAndReport(this, platform_); });
+}
 
 } // namespace answers

@@ -72,14 +72,15 @@ public:
     QTextEdit* Text2 = nullptr;
     ui::Shape* Shape1 = nullptr;
     ui::Shape* Shape2 = nullptr;
-    QLabel* test1q9pic = nullptr;
+    ui::Picture* test1q9pic = nullptr;
     QPushButton* studyReport = nullptr; // beyond the page's design: the study report
 
-protected:
+  protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void buildFigure();
     void buildTable();
     void buildRow(int position);
@@ -93,6 +94,9 @@ private:
     void hideRowsAfterSection();
     void fillTable();
     void markWrong(const WrongPositions& wrong);
+    void describeRows(const WrongPositions& wrong);
+    void makeTabStop(int position);
+    bool moveInTable(int from, int key);
     void showScores();
 
     void toggleHelp(HelpWording wording);
@@ -101,13 +105,15 @@ private:
     void closeHelpForExplanation();
 
     void openPage(const QUrl& url);
-    int box(const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons);
+    int box(const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons,
+            ui::DefaultButton preferred = ui::DefaultButton::First);
 
     state::Module1& m_;
     ui::Platform& platform_;
     const bank::Bank& bank_;
     std::function<void()> showPrintScreen_;
     std::function<void()> showStudyReport_;
+    int tabStopRow_ = 1; // the row whose explanation button Tab reaches
     saved::WriteBytes writeBytes_ = saved::writeWhole;
     std::function<QString(int)> note_;
 };

@@ -66,10 +66,6 @@ void Form1::buildTitleAndTexts() {
     place(Text2, 2760, 480, 6135, 5415);
     setFont(Text2, 9.75, false);
     setForeColor(Text2, color::black);
-    // Read-only, but reachable from the keyboard so the text can be scrolled and read there.
-    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text2->setFocusPolicy(Qt::StrongFocus);
-    Text2->setTabChangesFocus(true);
     Text2->setAccessibleName(QStringLiteral("Instructions and information"));
 }
 

@@ -117,6 +117,8 @@ void frmSplash::watchKeys() {
 
 void frmSplash::Form_Load() {
     setText(Label1, splashFamilyLine(m_.testtype));
+    // The window has no title; a screen reader names it by its family line.
+    setAccessibleName(textOf(Label1));
     resizeTwips(kSplashWidth, splashHeight(m_.testnumber));
     if (isLauncherBuild(m_.testtype, m_.testnumber))
         for (QPushButton* b : grebut) b->show();

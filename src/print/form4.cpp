@@ -29,6 +29,8 @@ Form4::Form4(state::Module1& m, ui::Platform& platform, QWidget* parent)
     setFont(Text1, 8.25, false);
     Text1->setLineWrapMode(QTextEdit::WidgetWidth);
     Text1->setAccessibleName(QStringLiteral("Text to print"));
+    // Shown only while the page is printed: the focus never lands in it.
+    Text1->setFocusPolicy(Qt::NoFocus);
     Text1->hide();
 
     Command1 = makeButton(this, "Command1", QStringLiteral("Is printer ready?"));
@@ -69,7 +71,7 @@ void Form4::Command1_Click() {
     Command1->hide();
     Command2->hide();
     forceText(Text1, m_.printtext.text());
-    printWindowAndReport(this, platform_);
+    withoutFocusRing([this] { printWindowAndReport(this, platform_); });
     Text1->hide();
     Command1->show();
     Command2->show();

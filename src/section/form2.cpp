@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
+#include "accessible_texts.h"
+#include "choice_keys.h"
 #include "clock_rules.h"
 #include "confirmation.h"
 #include "help_text.h"
@@ -20,6 +23,7 @@ constexpr std::array<int, 5> kOptionTops = {2900, 3500, 4100, 4700, 5300};
 constexpr std::array<int, 5> kChoiceTops = {2880, 3480, 4080, 4680, 5280};
 const char* const kOptionNames[5] = {"a", "b", "C", "D", "E"};
 const char* const kAnswerNames[5] = {"answera", "answerb", "answerc", "answerd", "answere"};
+const char* const kLetterNames[5] = {"letterA", "letterB", "letterC", "letterD", "letterE"};
 } // namespace
 
 Form2::Form2(state::Module1& m, ui::Platform& platform, const bank::Bank& bank, QWidget* parent)
@@ -41,14 +45,75 @@ Form2::Form2(state::Module1& m, ui::Platform& platform, const bank::Bank& bank, 
 }
 
 // A plain window has no default button: Return and Enter, which no control of this screen
-// takes for itself, reach the window and press Next Question.
+// takes for itself, reach the window and press Next Question, unless a button has the focus.
+// A to E and 1 to 5 mark a choice, wherever the focus is: no control of this screen types.
 void Form2::keyPressEvent(QKeyEvent* e) {
+    if (pressFocusedButton(e)) return;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         Nextquestion_Click();
         return;
     }
+    if (const int k = choiceForKey(e->key(), e->modifiers())) {
+        e->accept();
+        selectChoice(k, Qt::OtherFocusReason);
+        return;
+    }
     Form::keyPressEvent(e);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && moveAmongChoices(watched, static_cast<QKeyEvent*>(e)))
+        return true;
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)
+        clickOnChoice(watched, static_cast<QMouseEvent*>(e));
+    return Form::eventFilter(watched, e);
+}
+
+// Keys and clicks beside the option buttons change nothing while a box or the help is open, and
+// nothing before a new question is on screen: they would answer a question not yet read.
+bool Form2::choicesTakeInput() const {
+    return !boxOpen() && m_.running == 1 && tickedPosition_ == m_.questnum;
+}
+
+// As a click on the option button does: its mark raises choice_Click.
+void Form2::selectChoice(int k, Qt::FocusReason reason) {
+    QRadioButton* option = options[k - 1];
+    if (option->isHidden() || !choicesTakeInput()) return;
+    option->setFocus(reason);
+    option->click();
+}
+
+// The arrows move the mark among the choices, as in any group of option buttons, whether or
+// not one is marked already.
+bool Form2::moveAmongChoices(QObject* watched, const QKeyEvent* e) {
+    const auto at = std::find(options.begin(), options.end(), watched);
+    const bool arrow = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down ||
+                       e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+    if (at == options.end() || !arrow || (e->modifiers() & ~Qt::KeypadModifier)) return false;
+    std::array<bool, 5> shown{};
+    for (int k = 0; k < 5; ++k)
+        shown[k] = !options[k]->isHidden();
+    const int next = neighbourChoice(int(at - options.begin()) + 1, e->key(), shown);
+    if (next == 0) return true; // at the end of the group the focus stays
+    options[next - 1]->setFocus(Qt::OtherFocusReason);
+    if (choicesTakeInput()) options[next - 1]->click();
+    return true;
+}
+
+// A click anywhere on a choice's text, or on its letter, marks it.
+void Form2::clickOnChoice(QObject* watched, const QMouseEvent* e) {
+    int k = 0;
+    for (int i = 0; i < 5; ++i)
+        if (watched == answers[i]->viewport() || watched == letters[i]) k = i + 1;
+    if (k == 0 || e->button() != Qt::LeftButton) return;
+    if (e->type() == QEvent::MouseButtonPress) {
+        pressedChoice_ = k;
+        return;
+    }
+    const bool inside = static_cast<QWidget*>(watched)->rect().contains(e->position().toPoint());
+    if (pressedChoice_ == k && inside) selectChoice(k, Qt::MouseFocusReason);
+    pressedChoice_ = 0;
 }
 
 Form2::~Form2() = default;
@@ -74,6 +139,9 @@ void Form2::buildClockAndPace() {
     TIMELEFT->setAlignment(Qt::AlignCenter);
     TIMELEFT->setToolTip(QStringLiteral("This is time remaining. Note: time remaining does not "
                                         "show seconds until the last 5 minutes (as on test day)."));
+    // The rule lies on the label's top edge; drawn beneath it, the label's white background
+    // would hide it wherever the scaled edges round onto the same pixel row.
+    Line1->raise();
 
     sectionname = makeLabel(this, "sectionname", QStringLiteral("Section name"));
     place(sectionname, 1800, 120, 1695, 255);
@@ -107,9 +175,8 @@ void Form2::buildQuestion() {
     Shape1 = new ui::Shape(this, "Shape1", ui::Shape::Rectangle, color::lightBlue);
     place(Shape1, 4140, 840, 855, 495);
     Shape1->hide();
-    test1q9pic = makeLabel(this, "test1q9pic", QString());
+    test1q9pic = new ui::Picture(this, "test1q9pic");
     place(test1q9pic, 3960, 360, 2295, 1215);
-    setBackColor(test1q9pic, color::white);
     test1q9pic->hide();
 
     Questiontext = makeTextBox(this, "Questiontext", Scroll::None, Border::None, Edit::ReadOnly);
@@ -147,8 +214,27 @@ void Form2::buildQuestion() {
             place(t, 1320, 5280, 9015, 840);
         setFont(t, 8.25, true);
         setBackColor(t, color::white);
+        // The text is read with its option button, which names it; a click on it marks it.
+        t->setFocusPolicy(Qt::NoFocus);
+        t->viewport()->installEventFilter(this);
         answers[k] = t;
+        letters[k] = makeLetter(k);
+        o->installEventFilter(this);
     }
+    placeLetters();
+}
+
+// The letter the answer page uses for a choice, under its option button (placeLetters).
+QLabel* Form2::makeLetter(int k) {
+    QLabel* letter = makeLabel(this, kLetterNames[k], QString(QChar(u'A' + k)));
+    letter->setWordWrap(false);
+    letter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setFont(letter, 6.75, true);
+    // The answer page's column headings are dark blue: the letters there mean these.
+    setForeColor(letter, color::darkBlue);
+    letter->setBuddy(options[k]);
+    letter->installEventFilter(this);
+    return letter;
 }
 
 void Form2::buildButtons() {
@@ -196,8 +282,8 @@ void Form2::buildButtons() {
 void Form2::applyAccessibleNames() {
     for (int k = 0; k < 5; ++k) {
         const QChar letter = QLatin1Char("ABCDE"[k]);
-        options[k]->setAccessibleName(QStringLiteral("Choice %1").arg(letter));
         answers[k]->setAccessibleName(QStringLiteral("Choice %1 text").arg(letter));
+        nameChoice(k, QString());
     }
     Questiontext->setAccessibleName(QStringLiteral("Question"));
     questiontext2->setAccessibleName(QStringLiteral("Second question"));
@@ -206,6 +292,24 @@ void Form2::applyAccessibleNames() {
     Shape1->setAccessibleName(QStringLiteral("Figure rectangle"));
     Shape2->setAccessibleName(QStringLiteral("Figure circle"));
     test1q9pic->setAccessibleName(QStringLiteral("Figure picture"));
+}
+
+// An option button has no caption: it is named by its letter and the text beside it.
+// Named anew only when its text changes: the tick passes here a thousand times a second.
+void Form2::nameChoice(int k, const QString& text) {
+    if (options[k]->accessibleName().isEmpty() || text != namedTexts_[k]) {
+        namedTexts_[k] = text;
+        options[k]->setAccessibleName(choiceName(k + 1, text));
+    }
+}
+
+// The pace and time-left captions read as figures; a listener is told what they mean.
+void Form2::describeClock() {
+    const std::array<int, 3> now = {m_.pacequestion, m_.minutesleft, m_.secondsleft};
+    if (now == describedClock_) return;
+    describedClock_ = now;
+    pace->setAccessibleDescription(paceDescription(now[0]));
+    TIMELEFT->setAccessibleDescription(timeLeftDescription(now[1], now[2]));
 }
 
 void Form2::Form_Load() {
@@ -238,8 +342,9 @@ void Form2::setText(QWidget* w, const QString& text) {
         Form::setText(w, text);
 }
 
-int Form2::box(const QString& text, const QString& title, Icon icon, Buttons buttons) {
-    return messageBox(platform_.dialogs, text, title, icon, buttons);
+int Form2::box(const QString& text, const QString& title, Icon icon, Buttons buttons,
+               DefaultButton preferred) {
+    return messageBox(platform_.dialogs, text, title, icon, buttons, preferred);
 }
 
 // ---- the tick ----
@@ -274,6 +379,7 @@ void Form2::runningTick() {
     if (hasExpired(m_)) expire();
 
     setText(pace, updatePace(m_));
+    describeClock();
     startLabelRule();
     m_.crlf = state::kCrLf;
     applyLayout(planLayout(m_));
@@ -348,6 +454,15 @@ void Form2::applyLayout(const LayoutPlan& plan) {
     if (plan.picture) setVisibleIfChanged(test1q9pic, *plan.picture);
     if (plan.greenShape1) Shape1->setFillColor(color::lightGreen);
     if (plan.greenShape2) Shape2->setFillColor(color::lightGreen);
+    placeLetters();
+}
+
+void Form2::placeLetters() {
+    for (int k = 0; k < 5; ++k) {
+        const QRect r = letterPlace(twips(options[k]));
+        place(letters[k], r.x(), r.y(), r.width(), r.height());
+        setVisibleIfChanged(letters[k], !options[k]->isHidden());
+    }
 }
 
 void Form2::showTexts() {
@@ -359,7 +474,11 @@ void Form2::showTexts() {
     const state::CellArray<QString, state::kLastId>* texts[5] = {&m_.choicea, &m_.choiceb,
                                                                  &m_.choicec, &m_.choiced,
                                                                  &m_.choicee};
-    for (int k = 0; k < 5; ++k) setText(answers[k], (*texts[k])[id].text());
+    for (int k = 0; k < 5; ++k) {
+        const QString text = (*texts[k])[id].text();
+        setText(answers[k], text);
+        nameChoice(k, text);
+    }
 }
 
 // ---- answering ----
@@ -441,8 +560,9 @@ void Form2::Command2_Click() {
 
 void Form2::Command1_Click() {
     if (boxOpen()) return;
-    const int answer = box(QStringLiteral("Are you sure you want to end the test section?"),
-                           QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo);
+    const int answer =
+        box(QStringLiteral("Are you sure you want to end the test section?"),
+            QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo, DefaultButton::No);
     if (answer != kYes) return;
     log_->endEarly(m_.questnum, m_.elapsed);
     endSection();
@@ -450,8 +570,9 @@ void Form2::Command1_Click() {
 
 void Form2::quit_Click() {
     if (boxOpen()) return;
-    const int answer = box(QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?"),
-                           Icon::Question, Buttons::YesNo);
+    const int answer =
+        box(QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?"),
+            Icon::Question, Buttons::YesNo, DefaultButton::No);
     if (answer != kYes) return;
     const bool freeGmat = m_.testtype == 0 && m_.testnumber == 1;
     const bool freeGre = m_.testtype == 2 && m_.testnumber == 1;

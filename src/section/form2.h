@@ -63,10 +63,11 @@ public:
     QTextEdit* rcbox = nullptr;
     std::array<QRadioButton*, 5> options{}; // a, b, C, D, E
     std::array<QTextEdit*, 5> answers{};    // answera .. answere
+    std::array<QLabel*, 5> letters{};       // "A" .. "E" beside the option buttons
     QButtonGroup* choices = nullptr;
     ui::Shape* Shape1 = nullptr;
     ui::Shape* Shape2 = nullptr;
-    QLabel* test1q9pic = nullptr;
+    ui::Picture* test1q9pic = nullptr;
     QPushButton* Nextquestion = nullptr;
     QPushButton* pause = nullptr;
     QPushButton* quit = nullptr;
@@ -79,23 +80,35 @@ protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void buildClockAndPace();
     void buildQuestion();
+    QLabel* makeLetter(int k);
     void buildButtons();
     void applyAccessibleNames();
+    void nameChoice(int k, const QString& text);
+    void describeClock();
+
+    // Keys and clicks that mark a choice besides its option button.
+    bool choicesTakeInput() const;
+    void selectChoice(int k, Qt::FocusReason reason);
+    bool moveAmongChoices(QObject* watched, const QKeyEvent* e);
+    void clickOnChoice(QObject* watched, const QMouseEvent* e);
 
     void pauseLabelTick();
     void runningTick();
     void expire();
     void startLabelRule();
     void applyLayout(const LayoutPlan& plan);
+    void placeLetters();
     void showTexts();
     void endSection();
     void clearChoices();
     void setText(QWidget* w, const QString& text);
-    int box(const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons);
+    int box(const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons,
+            ui::DefaultButton preferred = ui::DefaultButton::First);
     double reading();
 
     state::Module1& m_;
@@ -110,6 +123,9 @@ private:
     bool haveReading_ = false;
     double lastReading_ = 0;
     int tickedPosition_ = 0; // the position the last running tick put on screen
+    int pressedChoice_ = 0;  // the choice whose text a mouse button went down on
+    std::array<QString, 5> namedTexts_;             // the texts the option buttons are named by
+    std::array<int, 3> describedClock_{-1, -1, -1}; // pace question, minutes, seconds described
 };
 
 } // namespace section

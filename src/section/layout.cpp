@@ -118,6 +118,14 @@ int passageGroup(int testtype, int p) {
     return 0;
 }
 
+QRect letterPlace(const QRect& option) {
+    // The mark is drawn in the button's left 195 twips; the next button stands at least 600
+    // twips below this one's top, and the choice text 360 twips right of its left.
+    constexpr int kMark = 195;
+    constexpr int kHeight = 240;
+    return {option.left(), option.bottom() + 1, kMark, kHeight};
+}
+
 LayoutPlan planLayout(const state::Module1& m) {
     LayoutPlan plan;
     const int type = m.testtype;

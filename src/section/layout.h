@@ -2,6 +2,7 @@
 // Where the test screen's controls stand for the current position: by screen width, section type
 // and test number. A plan says only what changes; anything left empty keeps its value.
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <optional>
@@ -33,5 +34,11 @@ bool isVerbal(int testtype);
 int passageGroup(int testtype, int position);
 
 LayoutPlan planLayout(const state::Module1& m);
+
+// Where the letter of a choice stands, in twips, given its option button: under the button's
+// mark, beside the choice text. Left of the button there is no room beside a passage, and the
+// gap before the text is too narrow to keep a letter apart from it; under the mark the letter
+// covers nothing in any layout.
+QRect letterPlace(const QRect& option);
 
 } // namespace section

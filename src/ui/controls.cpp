@@ -27,7 +27,9 @@ QTextEdit* makeTextBox(QWidget* parent, const char* name, Scroll scroll, Border 
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setFrameShape(border == Border::None ? QFrame::NoFrame : QFrame::StyledPanel);
     t->document()->setDocumentMargin(2);
-    if (edit == Edit::ReadOnly) t->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    t->setTabChangesFocus(true);
+    if (edit == Edit::ReadOnly)
+        t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return t;
 }
 
@@ -42,6 +44,14 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& capti
     auto* o = new QRadioButton(caption, parent);
     o->setObjectName(QString::fromLatin1(name));
     return o;
+}
+
+Picture::Picture(QWidget* parent, const char* name) : QLabel(parent) {
+    setObjectName(QString::fromLatin1(name));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
 }
 
 Shape::Shape(QWidget* parent, const char* name, Kind kind, std::uint32_t fill)
@@ -71,12 +81,12 @@ void Shape::paintEvent(QPaintEvent*) {
 
 Line::Line(QWidget* parent, const char* name) : QWidget(parent) {
     setObjectName(QString::fromLatin1(name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(Qt::black);
-    p.drawLine(0, height() / 2, width(), height() / 2);
+    p.fillRect(rect(), Qt::black);
 }
 
 } // namespace ui

@@ -15,10 +15,19 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption);
 enum class Scroll { None, Vertical };
 enum class Border { None, Fixed };
 enum class Edit { ReadOnly, Editable };
+// Tab leaves a text box rather than typing a tab character; a read-only box can still be read
+// from the keyboard (caret, selection, scrolling).
 QTextEdit* makeTextBox(QWidget* parent, const char* name, Scroll scroll, Border border, Edit edit);
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
 QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption = {});
+
+// A picture box: white, without a border, holding a figure of the mathematics sections.
+class Picture : public QLabel {
+    Q_OBJECT
+  public:
+    Picture(QWidget* parent, const char* name);
+};
 
 // A filled rectangle or circle drawn in its fill colour.
 class Shape : public QWidget {
@@ -37,7 +46,8 @@ private:
     std::uint32_t fill_;
 };
 
-// A horizontal line across its rectangle's vertical middle.
+// A horizontal line as thick as its rectangle is high, so that it keeps its design thickness (a
+// pixel at 96 dpi) as the layout scales. It takes no clicks: the controls it crosses keep them.
 class Line : public QWidget {
     Q_OBJECT
 public:

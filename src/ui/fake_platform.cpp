@@ -13,7 +13,7 @@ void FakeDialogs::expect(const QString& textPart, int answer) {
 }
 
 int FakeDialogs::message(QWidget*, const QString& text, const QString& title, Icon icon,
-                         Buttons buttons) {
+                         Buttons buttons, DefaultButton preferred) {
     int answer = buttons == Buttons::YesNo ? kNo : kOk;
     if (!expected_.empty() && text.contains(expected_.front().part)) {
         answer = expected_.front().answer;
@@ -23,7 +23,7 @@ int FakeDialogs::message(QWidget*, const QString& text, const QString& title, Ic
     } else {
         unexpected << text;
     }
-    shown.push_back({text, title, icon, buttons, answer});
+    shown.push_back({text, title, icon, buttons, answer, defaultAnswer(buttons, preferred)});
     if (whileOpen) whileOpen();
     return answer;
 }

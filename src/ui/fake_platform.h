@@ -29,6 +29,7 @@ struct ShownBox {
     Icon icon;
     Buttons buttons;
     int answer;
+    int defaultAnswer; // what Return would have answered
 };
 
 class FakeDialogs : public Dialogs {
@@ -36,7 +37,7 @@ public:
     // The next box whose text contains `textPart` answers `answer`; boxes are matched in order.
     void expect(const QString& textPart, int answer);
     int message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                Buttons buttons) override;
+                Buttons buttons, DefaultButton preferred = DefaultButton::First) override;
     void beep() override { ++beeps; }
 
     // Called while a box is "open", as a nested event loop would deliver timer events.

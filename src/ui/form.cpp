@@ -3,20 +3,26 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <algorithm>
 
+#include "accessible.h"
 #include "colors.h"
+#include "covered.h"
+#include "focus_ring.h"
 
 namespace ui {
 
-Form::Form(QWidget* parent) : QWidget(parent) {
+Form::Form(QWidget* parent) : QWidget(parent), focusRing_(new FocusRing(this)) {
     setAutoFillBackground(true);
+    installAccessibility();
 }
 
 void Form::showMaximizedForm() {
@@ -40,6 +46,41 @@ void Form::showEvent(QShowEvent* e) {
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     rescale();
+}
+
+// A plain window has no default button, and a button that is not one ignores Return: the
+// window presses the focused button itself.
+void Form::keyPressEvent(QKeyEvent* e) {
+    if (!pressFocusedButton(e)) QWidget::keyPressEvent(e);
+}
+
+bool Form::pressFocusedButton(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button || !isAncestorOf(button) || !button->isVisible() || !button->isEnabled())
+        return false;
+    e->accept();
+    button->click();
+    return true;
+}
+
+namespace {
+bool takesTabFocus(const QWidget* window, const QWidget* w) {
+    return w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
+           !w->focusProxy() && w->isVisible() && w->isEnabled() && !isCovered(w);
+}
+} // namespace
+
+bool Form::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget() ? focusWidget() : this;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (takesTabFocus(this, w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 Form::Control& Form::control(QWidget* w) { return controls_[w]; }
@@ -98,6 +139,7 @@ void Form::rescale() {
 }
 
 void Form::applyAll() {
+    focusRing_->setThickness(std::max(2, qRound(1.5 * scale_)));
     for (auto it = controls_.begin(); it != controls_.end(); ++it) {
         QWidget* w = const_cast<QWidget*>(it.key());
         if (it->placed) applyGeometry(w, *it);
@@ -151,13 +193,19 @@ void Form::setHeight(QWidget* w, int height) {
     place(w, r.x(), r.y(), r.width(), height);
 }
 
-void Form::applyFont(QWidget* w, const Control& c) {
+QFont Form::scaledFont(double points, bool bold) const {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
-    const double dpi = w->logicalDpiY() > 0 ? w->logicalDpiY() : 96.0;
-    f.setPointSizeF(std::max(1.0, c.points * scale_ * 96.0 / dpi));
-    f.setBold(c.bold);
-    w->setFont(f);
+    // Design sizes are points at 96 dpi; a screen set to another resolution keeps the layout's
+    // proportions.
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    f.setPointSizeF(std::max(1.0, points * scale_ * 96.0 / dpi));
+    f.setBold(bold);
+    return f;
+}
+
+void Form::applyFont(QWidget* w, const Control& c) {
+    w->setFont(scaledFont(c.points, c.bold));
 }
 
 void Form::setFont(QWidget* w, double points, bool bold) {
@@ -267,9 +315,9 @@ QString Form::textOf(const QWidget* w) {
 }
 
 int Form::messageBox(Dialogs& dialogs, const QString& text, const QString& title, Icon icon,
-                     Buttons buttons) {
+                     Buttons buttons, DefaultButton preferred) {
     ++boxesOpen_;
-    const int answer = dialogs.message(this, text, title, icon, buttons);
+    const int answer = dialogs.message(this, text, title, icon, buttons, preferred);
     --boxesOpen_;
     return answer;
 }
@@ -288,6 +336,13 @@ void Form::closeAsQuit(QCloseEvent* e, const std::function<void()>& quit) {
     e->ignore();
     quit();
     if (ending_) e->accept(); // Yes: this close is the one Quit asked for
+}
+
+void Form::withoutFocusRing(const std::function<void()>& f) {
+    const bool shown = focusRing_->isVisible();
+    focusRing_->hide();
+    f();
+    if (shown && focusRing_->widget()) focusRing_->show();
 }
 
 void Form::setVisibleIfChanged(QWidget* w, bool visible) {

@@ -14,8 +14,11 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCloseEvent;
+class QKeyEvent;
 
 namespace ui {
+
+class FocusRing;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -55,6 +58,8 @@ public:
     void setBold(QWidget* w, bool bold);
     double fontPoints(const QWidget* w) const;
     bool fontBold(const QWidget* w) const;
+    // The program's font at a design size, scaled with this window's layout.
+    QFont scaledFont(double points, bool bold = false) const;
 
     // Colours, readable back for tests.
     void setBackColor(QWidget* w, std::uint32_t bgr);
@@ -74,12 +79,16 @@ public:
     // True while a message box of this window is open.
     bool boxOpen() const { return boxesOpen_ > 0; }
 
-protected:
+    FocusRing* focusRing() const { return focusRing_; }
+    // Runs `f` with the focus ring out of sight: a picture of the window is printed without it.
+    void withoutFocusRing(const std::function<void()>& f);
+
+  protected:
     virtual void Form_Load() {}
     // A modal message box of this window. Its nested event loop still delivers timer ticks and
     // clicks to the window; handlers check boxOpen() to stand aside until it is answered.
     int messageBox(Dialogs& dialogs, const QString& text, const QString& title, Icon icon,
-                   Buttons buttons);
+                   Buttons buttons, DefaultButton preferred = DefaultButton::First);
     // Closes this window and ends the program; from then on every close of it is quiet.
     void endProgram(ProgramEnd& end);
     bool ending() const { return ending_; }
@@ -88,8 +97,13 @@ protected:
     void closeAsQuit(QCloseEvent* e, const std::function<void()>& quit);
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // Return or Enter on a focused push button presses it.
+    void keyPressEvent(QKeyEvent* e) override;
+    bool pressFocusedButton(QKeyEvent* e);
+    // Tab and Backtab pass over controls that lie under another (the text area under the help).
+    bool focusNextPrevChild(bool next) override;
 
-private:
+  private:
     struct Control {
         QRect twips;
         bool placed = false;
@@ -116,6 +130,7 @@ private:
     double fixedScale_ = 0; // 0: fit the layout to the window
     QPoint origin_;
     QSize scaledFor_;
+    FocusRing* focusRing_ = nullptr;
     int boxesOpen_ = 0;
     bool ending_ = false;
     bool loaded_ = false;

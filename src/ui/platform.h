@@ -24,12 +24,23 @@ inline constexpr int kOk = 1;
 inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
 
-// Modal message boxes and the beep. A box returns 1 (OK), 6 (Yes) or 7 (No).
+// The button Return presses in a box: its first (OK or Yes), or No where a Return meant for the
+// window behind, which presses Next Question there, would otherwise lose the candidate's work.
+enum class DefaultButton { First, No };
+
+// The answer Return gives in a box with these buttons.
+inline int defaultAnswer(Buttons buttons, DefaultButton preferred) {
+    if (buttons == Buttons::Ok) return kOk;
+    return preferred == DefaultButton::No ? kNo : kYes;
+}
+
+// Modal message boxes and the beep. A box returns 1 (OK), 6 (Yes) or 7 (No). It is drawn in the
+// program's font at the scale of the window that opens it.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual int message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                        Buttons buttons) = 0;
+                        Buttons buttons, DefaultButton preferred = DefaultButton::First) = 0;
     virtual void beep() = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +20,8 @@
 #include <cups/cups.h>
 #include <cmath>
 #include <ctime>
+
+#include "form.h"
 
 namespace ui {
 
@@ -48,17 +51,51 @@ float RealClock::secondsSinceMidnight() {
     return static_cast<float>(std::fmod(wallAtStart_ + advanced, 86400.0));
 }
 
+namespace {
+// The design's message boxes use the system font the windows use, 8.25 points.
+constexpr double kBoxPoints = 8.25;
+
+QMessageBox::Icon boxIcon(Icon icon) {
+    return icon == Icon::Question  ? QMessageBox::Question
+           : icon == Icon::Warning ? QMessageBox::Warning
+                                   : QMessageBox::Information;
+}
+
+QStyle::StandardPixmap iconPicture(Icon icon) {
+    return icon == Icon::Question  ? QStyle::SP_MessageBoxQuestion
+           : icon == Icon::Warning ? QStyle::SP_MessageBoxWarning
+                                   : QStyle::SP_MessageBoxInformation;
+}
+
+// A box opened by one of the program's windows takes that window's font and scale, so that on a
+// large screen it is not a small box of system-sized text beside a scaled-up window.
+void matchWindow(QMessageBox& box, const QWidget* parent, Icon icon) {
+    const auto* form = qobject_cast<const Form*>(parent);
+    if (!form) return;
+    box.setFont(form->scaledFont(kBoxPoints));
+    if (form->scale() <= 1.0) return;
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const int scaled = qRound(side * form->scale());
+    // The style may not hold the picture that large: it is drawn larger rather than left small.
+    const QPixmap picture =
+        box.style()->standardIcon(iconPicture(icon), nullptr, &box).pixmap(scaled);
+    box.setIconPixmap(
+        picture.scaled(scaled, scaled, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+} // namespace
+
 int QtDialogs::message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                       Buttons buttons) {
+                       Buttons buttons, DefaultButton preferred) {
     QMessageBox box(parent);
     box.setText(text);
     box.setWindowTitle(title);
-    box.setIcon(icon == Icon::Question  ? QMessageBox::Question
-                : icon == Icon::Warning ? QMessageBox::Warning
-                                        : QMessageBox::Information);
+    // A box without a title is still named for a screen reader.
+    if (title.isEmpty()) box.setAccessibleName(text.simplified());
+    box.setIcon(boxIcon(icon));
+    matchWindow(box, parent, icon);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(preferred == DefaultButton::No ? QMessageBox::No : QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? kYes : kNo;
     }
     box.setStandardButtons(QMessageBox::Ok);

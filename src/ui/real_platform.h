@@ -33,9 +33,9 @@ private:
 
 class QtDialogs : public Dialogs {
 public:
-    int message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                Buttons buttons) override;
-    void beep() override;
+  int message(QWidget* parent, const QString& text, const QString& title, Icon icon,
+              Buttons buttons, DefaultButton preferred = DefaultButton::First) override;
+  void beep() override;
 };
 
 class QtScreen : public Screen {

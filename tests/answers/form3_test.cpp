@@ -230,6 +230,9 @@ TEST_F(AnswerPage, QuitAsksAndEndsOnlyOnYes) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(fake.launcher.opened.empty());
     EXPECT_EQ(fake.dialogs.shown.back().title, QStringLiteral("Quit?"));
+    // Return in the question keeps the page: the section is not lost to a slip of the key.
+    for (const ui::ShownBox& box : fake.dialogs.shown)
+        EXPECT_EQ(box.defaultAnswer, ui::kNo);
 }
 
 TEST_F(AnswerPage, ClosingFromTheTitleBarAsksTheQuitQuestion) {

@@ -1,5 +1,6 @@
 // Opens the answer page of a finished section on the real screen, to look at it.
 //   answer_page_preview [--early] [--type=N] [--number=N] [--exp=P] [--print-screen]
+//                       [--focus=NAME] [--quit]
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
@@ -8,8 +9,10 @@
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
 #include "print/form4.h"
-#include "support/command_options.h"
+#include "support/preview_options.h"
 #include "ui/real_platform.h"
+
+using fixture::option;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -40,8 +43,14 @@ int main(int argc, char** argv) {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
     form3.showMaximizedForm();
-    const int exp = intOption(args, QStringLiteral("--exp"), 0);
+    const int exp = option(args, QStringLiteral("--exp"), 0);
     if (exp > 0) form3.exp_Click(exp);
     if (args.contains(QStringLiteral("--print-screen"))) form3.Command4_Click();
+    const QString focus = option(args, QStringLiteral("--focus"));
+    QTimer::singleShot(1000, [&] {
+        form3.activateWindow();
+        if (auto* w = form3.findChild<QWidget*>(focus)) w->setFocus(Qt::TabFocusReason);
+        if (args.contains(QStringLiteral("--quit"))) form3.Command1_Click();
+    });
     return app.exec();
 }

@@ -14,7 +14,7 @@
 #include "history/store.h"
 #include "history_fixture.h"
 #include "intro/form1.h"
-#include "support/command_options.h"
+#include "support/preview_options.h"
 #include "ui/real_platform.h"
 
 int main(int argc, char** argv) {
@@ -36,12 +36,12 @@ int main(int argc, char** argv) {
     if (!QFile::exists(file)) {
         history::Store store(file);
         if (!store.open().ok()) return 3;
-        fixture::fillHistory(store, intOption(args, QStringLiteral("--attempts"), 40));
+        fixture::fillHistory(store, fixture::option(args, QStringLiteral("--attempts"), 40));
     }
     history::PracticeHistory history(file, platform.dialogs);
     history.setShowReport([](const report::FinishedSection&) {});
     history.showWindow();
-    history.window()->tabs->setCurrentIndex(intOption(args, QStringLiteral("--tab"), 0));
+    history.window()->tabs->setCurrentIndex(fixture::option(args, QStringLiteral("--tab"), 0));
     if (args.contains(QStringLiteral("--attempt"))) {
         history.window()->table->selectRow(0);
         history.window()->openSelected();

@@ -2,6 +2,7 @@
 // default level, the text buttons, Start and Review Prior Test.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "intro/form1.h"
@@ -9,6 +10,7 @@
 #include "intro/intro_texts.h"
 #include "ui/colors.h"
 #include "ui/fake_platform.h"
+#include "ui/focus_ring.h"
 
 namespace {
 
@@ -250,6 +252,23 @@ TEST_F(Intro, TabOrderStartsWithMedium) {
         w = w->nextInFocusChain();
     } while (w != form->medium && order.size() < 20);
     EXPECT_EQ(order, expected);
+}
+
+// From the keyboard: the first focus rings Medium, Tab reaches "Press to Start", and Return
+// presses it.
+TEST_F(Intro, KeyboardStartWithTheRingShowingTheWay) {
+    load();
+    passSplash();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form->medium);
+    EXPECT_EQ(form->focusRing()->ringed(), form->medium);
+    QTest::keyClick(form->medium, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->Command4);
+    EXPECT_EQ(form->focusRing()->ringed(), form->Command4);
+    QTest::keyClick(form->Command4, Qt::Key_Return);
+    EXPECT_EQ(testScreenShown, 1);
+    EXPECT_EQ(m.running.num(), 1);
 }
 
 // ---- Review Prior Test ----

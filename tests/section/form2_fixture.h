@@ -19,10 +19,10 @@ protected:
             << "box never shown: " << fake.dialogs.pendingExpectations().join(" | ").toStdString();
     }
 
-    void build(int screenTwips) {
+    void build(int screenTwips, state::BuildConfig config = state::kThisBuild) {
         form.reset();
         m = state::Module1{};
-        state::writeBuildConfiguration(m);
+        state::writeBuildConfiguration(m, config);
         m.newline = QStringLiteral("\r\n\r\n");
         state::writeWeights(m);
         m.screenwidth = screenTwips;

@@ -168,6 +168,9 @@ TEST_F(Form2Test, EndSectionAsksFirst) {
     EXPECT_EQ(m.running.num(), 0);
     EXPECT_TRUE(form->isHidden());
     EXPECT_EQ(answerPageShown, 1);
+    // Return is the key for Next Question: in this question it keeps the section going.
+    for (const ui::ShownBox& box : fake.dialogs.shown)
+        EXPECT_EQ(box.defaultAnswer, kNo);
 }
 
 TEST_F(Form2Test, QuitAndTheTitleBarCloseAskTheSameQuestion) {
@@ -179,6 +182,8 @@ TEST_F(Form2Test, QuitAndTheTitleBarCloseAskTheSameQuestion) {
     fake.dialogs.expect(QStringLiteral("Are you sure you want to quit?"), kYes);
     form->quit->click();
     EXPECT_EQ(fake.end.calls, 1); // no parting message in this build
+    for (const ui::ShownBox& box : fake.dialogs.shown)
+        EXPECT_EQ(box.defaultAnswer, kNo);
 }
 
 TEST_F(Form2Test, FreeTestsSayGoodbyeBeforeEnding) {

@@ -284,6 +284,10 @@ private:
             event = QStringLiteral("Next Question");
             break;
         case 2: {
+            // Return on another focused button presses that button, which the clicks above
+            // already cover; this is the screen's own Return, which presses Next Question.
+            if (qobject_cast<QPushButton*>(f->focusWidget()) && f->focusWidget() != f->Nextquestion)
+                f->setFocus(Qt::OtherFocusReason);
             QWidget* focus = f->focusWidget();
             QTest::keyClick(focus ? focus : f, Qt::Key_Return);
             event = QStringLiteral("Enter");
