@@ -215,12 +215,14 @@ void Form1::low_Click() { state::applySkillLevel(m_, state::SkillLevel::Low); }
 // ---- start and review ----
 
 void Form1::Command4_Click() {
+    if (beforeLeaving_ && !beforeLeaving_()) return;
     m_.running = 1;
     hide();
     if (showTestScreen_) showTestScreen_();
 }
 
 void Form1::Command1_Click() {
+    if (beforeLeaving_ && !beforeLeaving_()) return;
     const int answer = platform_.dialogs.message(
         this,
         QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!"),
