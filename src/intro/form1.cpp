@@ -32,6 +32,8 @@ Form1::Form1(state::Module1& m, ui::Platform& platform, state::BuildConfig confi
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GMAT/GRE INTRODUCTION"));
     setBackColor(this, color::grey);
+    // Built at the size it is shown at: its texts are set, and laid out, only once.
+    takeMaximizedSize();
     buildTitleAndTexts();
     buildCommands();
     buildLevels();

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
 
 #include "colors.h"
@@ -20,8 +21,18 @@ Form::Form(QWidget* parent) : QWidget(parent) {
 }
 
 void Form::showMaximizedForm() {
-    if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
+    takeMaximizedSize();
     showMaximized();
+}
+
+void Form::takeMaximizedSize() {
+    const QScreen* s = screen();
+    if (!s) return;
+    // A maximised window's frame is the platform's: known once the native window exists, unless
+    // a window manager has yet to frame it (then the window is scaled again when it does).
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(s->availableGeometry().marginsRemoved(frame));
 }
 
 void Form::ensureLoaded() {
@@ -39,7 +50,7 @@ void Form::showEvent(QShowEvent* e) {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    rescale();
+    ensureScale(); // a window placed at its final size while hidden is not scaled again
 }
 
 Form::Control& Form::control(QWidget* w) { return controls_[w]; }
