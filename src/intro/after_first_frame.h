@@ -12,16 +12,17 @@ namespace intro {
 
 class AfterFirstFrame : public QObject {
   public:
-    explicit AfterFirstFrame(std::function<void()> work) : work_(std::move(work)) {}
-
+    // Work added once the frame has passed runs at the next turn of the event loop.
+    void add(std::function<void()> work);
     void watch(QWidget* window);
-    bool queued() const { return queued_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    std::function<void()> work_;
+    void post();
+
+    std::vector<std::function<void()>> work_;
     std::vector<QPointer<QWidget>> windows_;
     bool queued_ = false;
 };

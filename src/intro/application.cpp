@@ -18,7 +18,6 @@ int runApplication(int argc, char** argv, const std::function<void(QApplication&
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("verbalcat"));
     QGuiApplication::setDesktopFileName(QStringLiteral("verbalcat"));
-    QApplication::setWindowIcon(programIcon());
 
     // The one shared record and the machine's services live as long as the event loop.
     const auto m = std::make_unique<state::Module1>();
@@ -27,6 +26,9 @@ int runApplication(int argc, char** argv, const std::function<void(QApplication&
 
     Program program(*m, platform, &bank::builtInBank, &bank::builtInBankError);
     program.start();
+    // Every window's icon is drawn at six sizes and handed to the window system: the splash
+    // window, which has no title bar, does not wait for it.
+    program.afterFirstFrame([] { QApplication::setWindowIcon(programIcon()); });
     const int status = app.exec();
     return program.bankDamaged() ? 1 : status;
 }

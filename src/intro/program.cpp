@@ -24,8 +24,9 @@ Program::~Program() = default;
 
 void Program::start() {
     form1_.ensureLoaded();
-    checkBank_.watch(form1_.splash());
-    checkBank_.watch(&form1_);
+    afterFirstFrame_.add([this] { bankSound(); });
+    afterFirstFrame_.watch(form1_.splash());
+    afterFirstFrame_.watch(&form1_);
 }
 
 // Parsing and checking the bank costs as much as drawing a window: it waits until the first

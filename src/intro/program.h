@@ -41,6 +41,9 @@ public:
     // the first frame on screen, unless the candidate asks for a section or a review before.
     void start();
 
+    // Start-up work the candidate need not wait for: it runs once the first window is on screen.
+    void afterFirstFrame(std::function<void()> work) { afterFirstFrame_.add(std::move(work)); }
+
     // True once a damaged bank has been reported and the program asked to end.
     bool bankDamaged() const { return bankDamaged_; }
 
@@ -64,7 +67,7 @@ private:
     BankCheck check_;
     bool bankChecked_ = false;
     bool bankDamaged_ = false;
-    AfterFirstFrame checkBank_{[this] { bankSound(); }};
+    AfterFirstFrame afterFirstFrame_;
     Form1 form1_;
     std::unique_ptr<section::Form2> form2_;
     std::unique_ptr<answers::Form3> form3_;
