@@ -158,7 +158,9 @@ void Form1::Form_Load() {
     if (m_.testtype == 3 || m_.testtype == 4) showText(textE(nl()));
 }
 
-void Form1::showIntroScreen() { showMaximizedForm(); }
+void Form1::showIntroScreen() {
+    if (!ending()) showMaximizedForm();
+}
 
 void Form1::showEvent(QShowEvent* e) {
     Form::showEvent(e);

@@ -39,6 +39,9 @@ public:
 
     // Shows the screen maximised (the splash window calls this when it goes).
     void showIntroScreen();
+    // Ends the program from this screen (the bank is damaged): the screen is not shown again,
+    // even by the splash window that a closing program closes.
+    void endRun() { endProgram(platform_.end); }
 
     // Handlers.
     void helpbutt_Click();

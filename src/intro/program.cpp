@@ -40,7 +40,7 @@ bool Program::bankSound() {
     bankDamaged_ = true;
     platform_.dialogs.message(nullptr, QStringLiteral("The question bank is damaged:\n") + error,
                               QStringLiteral("Question bank"), ui::Icon::Warning, ui::Buttons::Ok);
-    platform_.end.quit();
+    form1_.endRun();
     return false;
 }
 

@@ -177,23 +177,27 @@ TEST(RealStartUp, DamagedBankEndsTheProgramBeforeASectionOrAReview) {
         ProgramRun run({}, damagedBank);
         run.fake.dialogs.expect("The question bank is damaged:\nnot JSON", ui::kOk);
         run.program->start();
+        Form1& intro = run.program->introScreen();
         if (way == Way::FirstFrame) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return run.fake.end.calls == 1; }));
+            run.fake.timers.front()->fire(); // the splash window's time runs out after the message
+        } else {
+            run.fake.timers.front()->fire(); // on the introduction screen before any frame
+            ASSERT_TRUE(intro.isVisible());
+            QTest::mouseClick(way == Way::StartBeforeTheFrame ? intro.Command4 : intro.Command1,
+                              Qt::LeftButton);
         }
-        run.fake.timers.front()->fire(); // the splash window gives way to the introduction
-        Form1& intro = run.program->introScreen();
-        ASSERT_TRUE(intro.isVisible());
-        if (way == Way::ReviewBeforeTheFrame) QTest::mouseClick(intro.Command1, Qt::LeftButton);
-        QTest::mouseClick(intro.Command4, Qt::LeftButton);
-
         EXPECT_EQ(run.fake.end.calls, 1);
         EXPECT_TRUE(run.program->bankDamaged());
-        ASSERT_EQ(run.fake.dialogs.shown.size(), 1u) << "one message, and no review question";
+        EXPECT_FALSE(intro.isVisible()) << "the introduction screen is not shown again";
+        // Whatever still reaches the screen starts nothing and asks nothing.
+        intro.Command4_Click();
+        intro.Command1_Click();
+        ASSERT_EQ(run.fake.dialogs.shown.size(), 1u);
         EXPECT_EQ(run.fake.dialogs.shown[0].title, "Question bank");
         EXPECT_EQ(run.program->testScreen(), nullptr);
         EXPECT_EQ(run.program->answerPage(), nullptr);
         EXPECT_EQ(run.m.running, 0);
-        EXPECT_TRUE(intro.isVisible());
         EXPECT_TRUE(run.fake.dialogs.unexpected.isEmpty());
     }
 }
