@@ -165,6 +165,23 @@ TEST(RealStartUp, BankIsCheckedOnceTheFirstWindowHasBeenDrawn) {
     EXPECT_TRUE(run.fake.dialogs.unexpected.isEmpty());
 }
 
+TEST(RealStartUp, WorkForAfterTheFirstFrameRunsOnceWhenItComesLate) {
+    ProgramRun run;
+    int early = 0, late = 0;
+    run.program->afterFirstFrame([&] { ++early; });
+    run.program->start();
+    EXPECT_EQ(early, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return early == 1; }));
+    run.program->afterFirstFrame([&] { ++late; });
+    EXPECT_EQ(late, 0) << "not inside the caller";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return late == 1; }));
+    run.fake.timers.front()->fire(); // the introduction screen's own first frame
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run.program->introScreen()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(early, 1);
+    EXPECT_EQ(late, 1);
+}
+
 // The real reader's verdict on a bank cut off in the middle.
 QString damagedBank() {
     return bank::parseBank(R"({"questions_per_block": 41, "questions": [{"id": 42,)").error;
