@@ -1,6 +1,7 @@
 // Start-up time and peak memory, measured on fresh processes on the offscreen platform: the
 // program up to its splash window, up to its introduction screen (after a key on the splash),
-// and the floor of any Qt Widgets program showing one empty window.
+// and the floor of any Qt Widgets program showing one empty window; each both up to the window's
+// Show event and up to its first painted frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,7 +43,8 @@ Launch launch(const char* program, const char* arg) {
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
     std::vector<char*> envp;
-    for (std::string& s : env) envp.push_back(s.data());
+    for (std::string& s : env)
+        envp.push_back(s.data());
     envp.push_back(nullptr);
     std::vector<char*> argv = {const_cast<char*>(program)};
     if (arg) argv.push_back(const_cast<char*>(arg));
@@ -70,13 +72,19 @@ Launch launch(const char* program, const char* arg) {
     return out;
 }
 
-// The floor, measured first in the same run (over all its repetitions), that the program's
-// figures are compared with.
-double floorTotalSeconds = 0;
-std::int64_t floorRuns = 0;
-double floorMiB = 0;
+// A floor, measured first in the same run (over all its repetitions), that the program's figures
+// are compared with.
+struct Floor {
+    double totalSeconds = 0;
+    std::int64_t runs = 0;
+    double peakMiB = 0;
+};
+Floor shownFloor;   // an empty window's Show event
+Floor paintedFloor; // an empty window's first painted frame
 
-void measure(benchmark::State& state, const char* program, const char* arg, bool isFloor) {
+// Measures `program [arg]`; adds to `floor` when it is one, else compares with `vs`.
+void measure(benchmark::State& state, const char* program, const char* arg, Floor* floor,
+             const Floor* vs) {
     double seconds = 0, peak = 0;
     std::int64_t runs = 0;
     for (auto _ : state) {
@@ -92,30 +100,52 @@ void measure(benchmark::State& state, const char* program, const char* arg, bool
     }
     if (runs == 0) return;
     state.counters["peak_rss_MiB"] = peak;
-    if (isFloor) {
-        floorTotalSeconds += seconds;
-        floorRuns += runs;
-        floorMiB = std::max(floorMiB, peak);
-    } else if (floorRuns > 0) {
-        state.counters["time_vs_floor"] = (seconds / runs) / (floorTotalSeconds / floorRuns);
-        state.counters["rss_vs_floor"] = peak / floorMiB;
+    if (floor) {
+        floor->totalSeconds += seconds;
+        floor->runs += runs;
+        floor->peakMiB = std::max(floor->peakMiB, peak);
+    } else if (vs && vs->runs > 0) {
+        state.counters["time_vs_floor"] = (seconds / runs) / (vs->totalSeconds / vs->runs);
+        state.counters["rss_vs_floor"] = peak / vs->peakMiB;
     }
 }
 
+// Up to the Show event: the window exists and is about to be drawn.
 void BM_StartupMinimalQt(benchmark::State& state) {
-    measure(state, MINIMAL_QT_PROBE, nullptr, true);
+    measure(state, MINIMAL_QT_PROBE, nullptr, &shownFloor, nullptr);
 }
 void BM_StartupToSplash(benchmark::State& state) {
-    measure(state, INTRO_STARTUP_PROBE, "splash", false);
+    measure(state, INTRO_STARTUP_PROBE, "splash", nullptr, &shownFloor);
 }
 void BM_StartupToIntro(benchmark::State& state) {
-    measure(state, INTRO_STARTUP_PROBE, "intro", false);
+    measure(state, INTRO_STARTUP_PROBE, "intro", nullptr, &shownFloor);
 }
 
-// Registered in this order: the floor first, so the others can be compared with it.
-BENCHMARK(BM_StartupMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_StartupToSplash)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_StartupToIntro)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Up to the first painted frame: what a person sees. A window with any text also pays for the
+// machine's font set-up, which the empty window never needs; MinimalQtText shows that part.
+void BM_StartupMinimalQtPainted(benchmark::State& state) {
+    measure(state, MINIMAL_QT_PROBE, "painted", &paintedFloor, nullptr);
+}
+void BM_StartupMinimalQtText(benchmark::State& state) {
+    measure(state, MINIMAL_QT_PROBE, "text", nullptr, &paintedFloor);
+}
+void BM_StartupToSplashPainted(benchmark::State& state) {
+    measure(state, INTRO_STARTUP_PROBE, "splash-painted", nullptr, &paintedFloor);
+}
+void BM_StartupToIntroPainted(benchmark::State& state) {
+    measure(state, INTRO_STARTUP_PROBE, "intro-painted", nullptr, &paintedFloor);
+}
+
+// Registered in this order: each floor first, so the others can be compared with it.
+#define STARTUP_BENCHMARK(name)                                                                    \
+    BENCHMARK(name)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0)
+STARTUP_BENCHMARK(BM_StartupMinimalQt);
+STARTUP_BENCHMARK(BM_StartupToSplash);
+STARTUP_BENCHMARK(BM_StartupToIntro);
+STARTUP_BENCHMARK(BM_StartupMinimalQtPainted);
+STARTUP_BENCHMARK(BM_StartupMinimalQtText);
+STARTUP_BENCHMARK(BM_StartupToSplashPainted);
+STARTUP_BENCHMARK(BM_StartupToIntroPainted);
 
 } // namespace
 

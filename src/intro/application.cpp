@@ -1,9 +1,7 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QStyleFactory>
-#include <QTimer>
 #include <memory>
 
 #include "artwork.h"
@@ -20,25 +18,19 @@ int runApplication(int argc, char** argv, const std::function<void(QApplication&
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("verbalcat"));
     QGuiApplication::setDesktopFileName(QStringLiteral("verbalcat"));
-    QApplication::setWindowIcon(programIcon());
 
     // The one shared record and the machine's services live as long as the event loop.
     const auto m = std::make_unique<state::Module1>();
     ui::RealPlatform real;
     ui::Platform platform = real.platform();
 
-    Program program(*m, platform, &bank::builtInBank);
+    Program program(*m, platform, &bank::builtInBank, &bank::builtInBankError);
     program.start();
-    // The bank is read and checked once the splash window is up: a damaged bank is reported
-    // and ends the program before the candidate can start.
-    QTimer::singleShot(0, &app, [&app] {
-        const QString error = bank::builtInBankError();
-        if (error.isEmpty()) return;
-        QMessageBox::critical(nullptr, QStringLiteral("Question bank"),
-                              QStringLiteral("The question bank is damaged:\n") + error);
-        app.exit(1);
-    });
-    return app.exec();
+    // Every window's icon is drawn at six sizes and handed to the window system: the splash
+    // window, which has no title bar, does not wait for it.
+    program.afterFirstFrame([] { QApplication::setWindowIcon(programIcon()); });
+    const int status = app.exec();
+    return program.bankDamaged() ? 1 : status;
 }
 
 } // namespace intro

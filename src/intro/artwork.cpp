@@ -115,24 +115,31 @@ QImage iconImage(int size) {
 }
 
 namespace {
-// Draws the icon at whatever size it is asked for, when it is asked for: nothing is rendered at
-// start-up.
+// Draws the icon at whatever size it is asked for, when it is asked for, and once per size: the
+// window system asks for every size each time a window is created.
 class StopwatchEngine : public QIconEngine {
 public:
     void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
         paintIcon(*p, QRectF(rect));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        for (const QPixmap& drawn : drawn_)
+            if (drawn.size() == size) return drawn;
         QPixmap pm(size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
         paintIcon(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        p.end();
+        drawn_.push_back(pm);
         return pm;
     }
     QIconEngine* clone() const override { return new StopwatchEngine; }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
     }
+
+private:
+    QList<QPixmap> drawn_;
 };
 } // namespace
 

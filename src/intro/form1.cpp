@@ -32,6 +32,8 @@ Form1::Form1(state::Module1& m, ui::Platform& platform, state::BuildConfig confi
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GMAT/GRE INTRODUCTION"));
     setBackColor(this, color::grey);
+    // Built at the size it is shown at: its texts are set, and laid out, only once.
+    takeMaximizedSize();
     buildTitleAndTexts();
     buildCommands();
     buildLevels();
@@ -165,7 +167,9 @@ void Form1::Form_Load() {
     if (m_.testtype == 3 || m_.testtype == 4) showText(textE(nl()));
 }
 
-void Form1::showIntroScreen() { showMaximizedForm(); }
+void Form1::showIntroScreen() {
+    if (!ending()) showMaximizedForm();
+}
 
 void Form1::showEvent(QShowEvent* e) {
     Form::showEvent(e);
@@ -228,12 +232,14 @@ void Form1::historybutt_Click() {
 // ---- start and review ----
 
 void Form1::Command4_Click() {
+    if (beforeLeaving_ && !beforeLeaving_()) return;
     m_.running = 1;
     hide();
     if (showTestScreen_) showTestScreen_();
 }
 
 void Form1::Command1_Click() {
+    if (beforeLeaving_ && !beforeLeaving_()) return;
     const int answer = platform_.dialogs.message(
         this,
         QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!"),

@@ -28,6 +28,9 @@ public:
     ~Form1() override;
 
     // How this screen reaches the other windows.
+    // Asked before the candidate leaves this screen for a section or a review; false keeps the
+    // candidate here (the program is ending).
+    void setBeforeLeaving(std::function<bool()> ask) { beforeLeaving_ = std::move(ask); }
     void setShowTestScreen(std::function<void()> show) { showTestScreen_ = std::move(show); }
     // Reads the saved test into the record and loads the bank: an empty text on success, else
     // what the candidate is told.
@@ -38,6 +41,9 @@ public:
 
     // Shows the screen maximised (the splash window calls this when it goes).
     void showIntroScreen();
+    // Ends the program from this screen (the bank is damaged): the screen is not shown again,
+    // even by the splash window that a closing program closes.
+    void endRun() { endProgram(platform_.end); }
 
     // Handlers.
     void helpbutt_Click();
@@ -89,6 +95,7 @@ private:
     ui::Platform& platform_;
     state::BuildConfig config_;
     QPointer<frmSplash> splash_;
+    std::function<bool()> beforeLeaving_;
     std::function<void()> showTestScreen_;
     std::function<QString()> readSavedTest_;
     std::function<void()> showAnswerPage_;

@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "frm_splash.h"
+
 #include "section/clock_watcher.h"
 #include "section/form2.h"
 
@@ -16,14 +18,15 @@
 
 namespace intro {
 
-Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank,
+Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank, BankCheck check,
                  state::BuildConfig config)
-    : m_(m), platform_(platform), bank_(std::move(bank)), form1_(m, platform, config),
-      systemOutput_(std::make_unique<report::SystemPacketOutput>()),
+    : m_(m), platform_(platform), bank_(std::move(bank)), check_(std::move(check)),
+      form1_(m, platform, config), systemOutput_(std::make_unique<report::SystemPacketOutput>()),
       packetOutput_(systemOutput_.get()),
       history_(std::make_unique<history::PracticeHistory>(platform.paths.historyFile(),
                                                           platform.dialogs)),
       seenBefore_(history::kAfterEveryAttempt) {
+    form1_.setBeforeLeaving([this] { return bankSound(); });
     form1_.setShowTestScreen([this] { showTestScreen(); });
     form1_.setReadSavedTest([this] { return readSavedTest(); });
     form1_.setShowAnswerPage([this] {
@@ -37,7 +40,27 @@ Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank,
 
 Program::~Program() = default;
 
-void Program::start() { form1_.ensureLoaded(); }
+void Program::start() {
+    form1_.ensureLoaded();
+    afterFirstFrame_.add([this] { bankSound(); });
+    afterFirstFrame_.watch(form1_.splash());
+    afterFirstFrame_.watch(&form1_);
+}
+
+// Parsing and checking the bank costs as much as drawing a window: it waits until the first
+// window is on screen. A damaged bank still ends the program before a section or a review can
+// start, and the candidate is told why.
+bool Program::bankSound() {
+    if (bankChecked_) return !bankDamaged_;
+    bankChecked_ = true;
+    const QString error = check_ ? check_() : QString();
+    if (error.isEmpty()) return true;
+    bankDamaged_ = true;
+    platform_.dialogs.message(nullptr, QStringLiteral("The question bank is damaged:\n") + error,
+                              QStringLiteral("Question bank"), ui::Icon::Warning, ui::Buttons::Ok);
+    form1_.endRun();
+    return false;
+}
 
 void Program::showTestScreen() {
     history_->closeWindow(); // the exam shows nothing of earlier attempts

@@ -1,13 +1,14 @@
 #pragma once
 // One run's windows, wired together in start-up order: the introduction screen is created and
 // loaded first (its load brings up the splash window); the test screen and the answer page are
-// made when they are first shown.
+// made when they are first shown. The bank is checked once the first window is on screen.
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
 
+#include "after_first_frame.h"
 #include "bank/bank.h"
 #include "form1.h"
 #include "state/catalogue.h"
@@ -41,11 +42,21 @@ class Program {
 public:
     // The bank is asked for when a window first needs it, not at start-up.
     using BankSource = std::function<const bank::Bank&()>;
-    Program(state::Module1& m, ui::Platform& platform, BankSource bank,
+    // What is wrong with the bank; empty when it is sound. None: the bank is known to be sound.
+    using BankCheck = std::function<QString()>;
+    Program(state::Module1& m, ui::Platform& platform, BankSource bank, BankCheck check = {},
             state::BuildConfig config = state::kThisBuild);
     ~Program();
 
-    void start(); // loads the introduction screen, which loads the splash window
+    // Loads the introduction screen, which loads the splash window. The bank's check waits for
+    // the first frame on screen, unless the candidate asks for a section or a review before.
+    void start();
+
+    // Start-up work the candidate need not wait for: it runs once the first window is on screen.
+    void afterFirstFrame(std::function<void()> work) { afterFirstFrame_.add(std::move(work)); }
+
+    // True once a damaged bank has been reported and the program asked to end.
+    bool bankDamaged() const { return bankDamaged_; }
 
     Form1& introScreen() { return form1_; }
     section::Form2* testScreen() const { return form2_.get(); } // null until Press to Start
@@ -65,6 +76,7 @@ public:
     std::function<QString(int)> seenBeforeThisSection();
 
 private:
+    bool bankSound();
     void showTestScreen();
     void showAnswerPage();
     void showPrintScreen();
@@ -80,6 +92,10 @@ private:
     state::SectionLog log_; // the live section's interruptions, beside the shared record
     ui::Platform& platform_;
     BankSource bank_;
+    BankCheck check_;
+    bool bankChecked_ = false;
+    bool bankDamaged_ = false;
+    AfterFirstFrame afterFirstFrame_;
     Form1 form1_;
     std::unique_ptr<section::Form2> form2_;
     std::unique_ptr<answers::Form3> form3_;

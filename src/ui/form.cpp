@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
 
 #include "accessible.h"
@@ -26,8 +27,18 @@ Form::Form(QWidget* parent) : QWidget(parent), focusRing_(new FocusRing(this)) {
 }
 
 void Form::showMaximizedForm() {
-    if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
+    takeMaximizedSize();
     showMaximized();
+}
+
+void Form::takeMaximizedSize() {
+    const QScreen* s = screen();
+    if (!s) return;
+    // A maximised window's frame is the platform's: known once the native window exists, unless
+    // a window manager has yet to frame it (then the window is scaled again when it does).
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(s->availableGeometry().marginsRemoved(frame));
 }
 
 void Form::ensureLoaded() {
@@ -45,7 +56,7 @@ void Form::showEvent(QShowEvent* e) {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    rescale();
+    ensureScale(); // a window placed at its final size while hidden is not scaled again
 }
 
 // A plain window has no default button, and a button that is not one ignores Return: the

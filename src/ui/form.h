@@ -28,6 +28,9 @@ public:
     // Shows the window maximised; without a window manager to honour that, it takes the whole
     // available screen itself.
     void showMaximizedForm();
+    // Takes the size showMaximizedForm() will give, while still hidden: controls placed after it
+    // get their fonts, sizes and text layout once, at the scale they will be shown at.
+    void takeMaximizedSize();
 
     // Runs Form_Load once; showing the window for the first time does the same.
     void ensureLoaded();

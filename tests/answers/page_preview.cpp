@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     ui::RealPlatform real;
     ui::Platform platform = real.platform();
     static state::Module1 m;
-    const int type = intOption(args, QStringLiteral("--type"), 1);
-    fixture::configure(m, type, intOption(args, QStringLiteral("--number"), 2),
+    const int type = option(args, QStringLiteral("--type"), 1);
+    fixture::configure(m, type, option(args, QStringLiteral("--number"), 2),
                        platform.screen.widthTwips());
     if (args.contains(QStringLiteral("--early"))) {
         fixture::takePositions(m, QStringLiteral("10111110111000001000"));

@@ -19,9 +19,9 @@ using namespace intro;
 
 // One program instance on its own fake platform.
 struct ProgramRun {
-    explicit ProgramRun(const QString& savedFile = {}) {
+    explicit ProgramRun(const QString& savedFile = {}, Program::BankCheck check = {}) {
         if (!savedFile.isEmpty()) fake.paths.file = savedFile;
-        program = std::make_unique<Program>(m, platform, &bank::builtInBank);
+        program = std::make_unique<Program>(m, platform, &bank::builtInBank, std::move(check));
     }
     // The tick timer of the test screen: the last timer made.
     ui::FakeTimer* tick() const { return fake.timers.back(); }
@@ -125,6 +125,98 @@ TEST(RealStartUp, PrintTextAreaGoesThroughThePrintScreenAndBack) {
     EXPECT_FALSE(printScreen->isVisible());
     EXPECT_EQ(run.fake.printer.printedWindows.size(), 1u) << "Cancel printing prints nothing";
     EXPECT_TRUE(run.fake.dialogs.unexpected.isEmpty());
+}
+
+// Counts the paint events of one window.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST(RealStartUp, BankIsCheckedOnceTheFirstWindowHasBeenDrawn) {
+    int checks = 0;
+    int splashPaintsAtCheck = -1;
+    PaintCounter* splashPaints = nullptr;
+    ProgramRun run({}, [&] {
+        ++checks;
+        splashPaintsAtCheck = splashPaints ? splashPaints->paints : -1;
+        return QString();
+    });
+    run.program->start();
+    ASSERT_NE(run.program->introScreen().splash(), nullptr);
+    PaintCounter counter(run.program->introScreen().splash());
+    splashPaints = &counter;
+    EXPECT_EQ(checks, 0) << "nothing is checked before the splash window is drawn";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checks == 1; }));
+    EXPECT_GT(splashPaintsAtCheck, 0);
+
+    // The introduction screen's first frame and the section do not check again.
+    run.fake.timers.front()->fire();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run.program->introScreen()));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(run.program->introScreen().Command4, Qt::LeftButton);
+    EXPECT_NE(run.program->testScreen(), nullptr);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(run.program->bankDamaged());
+    EXPECT_TRUE(run.fake.dialogs.unexpected.isEmpty());
+}
+
+TEST(RealStartUp, WorkForAfterTheFirstFrameRunsOnceWhenItComesLate) {
+    ProgramRun run;
+    int early = 0, late = 0;
+    run.program->afterFirstFrame([&] { ++early; });
+    run.program->start();
+    EXPECT_EQ(early, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return early == 1; }));
+    run.program->afterFirstFrame([&] { ++late; });
+    EXPECT_EQ(late, 0) << "not inside the caller";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return late == 1; }));
+    run.fake.timers.front()->fire(); // the introduction screen's own first frame
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run.program->introScreen()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(early, 1);
+    EXPECT_EQ(late, 1);
+}
+
+// The real reader's verdict on a bank cut off in the middle.
+QString damagedBank() {
+    return bank::parseBank(R"({"questions_per_block": 41, "questions": [{"id": 42,)").error;
+}
+
+TEST(RealStartUp, DamagedBankEndsTheProgramBeforeASectionOrAReview) {
+    enum class Way { FirstFrame, StartBeforeTheFrame, ReviewBeforeTheFrame };
+    for (Way way : {Way::FirstFrame, Way::StartBeforeTheFrame, Way::ReviewBeforeTheFrame}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        ProgramRun run({}, damagedBank);
+        run.fake.dialogs.expect("The question bank is damaged:\nnot JSON", ui::kOk);
+        run.program->start();
+        Form1& intro = run.program->introScreen();
+        if (way == Way::FirstFrame) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return run.fake.end.calls == 1; }));
+            run.fake.timers.front()->fire(); // the splash window's time runs out after the message
+        } else {
+            run.fake.timers.front()->fire(); // on the introduction screen before any frame
+            ASSERT_TRUE(intro.isVisible());
+            QTest::mouseClick(way == Way::StartBeforeTheFrame ? intro.Command4 : intro.Command1,
+                              Qt::LeftButton);
+        }
+        EXPECT_EQ(run.fake.end.calls, 1);
+        EXPECT_TRUE(run.program->bankDamaged());
+        EXPECT_FALSE(intro.isVisible()) << "the introduction screen is not shown again";
+        // Whatever still reaches the screen starts nothing and asks nothing.
+        intro.Command4_Click();
+        intro.Command1_Click();
+        ASSERT_EQ(run.fake.dialogs.shown.size(), 1u);
+        EXPECT_EQ(run.fake.dialogs.shown[0].title, "Question bank");
+        EXPECT_EQ(run.program->testScreen(), nullptr);
+        EXPECT_EQ(run.program->answerPage(), nullptr);
+        EXPECT_EQ(run.m.running, 0);
+        EXPECT_TRUE(run.fake.dialogs.unexpected.isEmpty());
+    }
 }
 
 // Everything the answer page shows, control by control.
