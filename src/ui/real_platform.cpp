@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -17,7 +18,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
-#include <cups/cups.h>
 #include <cmath>
 #include <ctime>
 
@@ -153,10 +153,17 @@ QtPrinter::QtPrinter(HasPrinter hasPrinter, Folder pdfFolder)
 
 namespace {
 // What the spooler said to the last request of this thread, which for a page just printed is its
-// job; empty when it took it.
+// job; empty when it took it. The CUPS library is the one Qt's print support has loaded to send
+// the page: linking it into the program would load it, and the twenty libraries it needs, at
+// every start.
 QString spoolerRefusal() {
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return {};
-    return QString::fromLocal8Bit(cupsLastErrorString());
+    constexpr int kLastSuccessStatus = 0x0007; // IPP's successful-ok-events-complete
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto lastError = reinterpret_cast<int (*)()>(cups.resolve("cupsLastError"));
+    const auto lastErrorText =
+        reinterpret_cast<const char* (*)()>(cups.resolve("cupsLastErrorString"));
+    if (!lastError || !lastErrorText || lastError() <= kLastSuccessStatus) return {};
+    return QString::fromLocal8Bit(lastErrorText());
 }
 } // namespace
 
