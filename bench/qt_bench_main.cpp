@@ -4,10 +4,13 @@
 #include <QStyleFactory>
 #include <benchmark/benchmark.h>
 
+#include "charts/chart_drawing.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    charts::setModuleFile(QStringLiteral(VERBALCAT_BUILT_CHARTS));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -15,7 +15,8 @@ deb=$(ls "$work"/out/*.deb)
 fail() { echo "package check: $*"; exit 1; }
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' >"$work/files"
-for f in /usr/bin/verbalcat "/usr/share/applications/$id.desktop" \
+for f in /usr/bin/verbalcat "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/verbalcat/verbalcat-charts.so" \
+         "/usr/share/applications/$id.desktop" \
          "/usr/share/metainfo/$id.metainfo.xml" /usr/share/man/man1/verbalcat.1.gz \
          /usr/share/doc/verbalcat/copyright /usr/share/doc/verbalcat/changelog.gz; do
   grep -qx "$f" "$work/files" || fail "$f is missing"
@@ -37,8 +38,10 @@ grep -qx "Exec=/usr/bin/verbalcat" "$work/root/usr/share/applications/$id.deskto
   fail "the menu entry does not start /usr/bin/verbalcat"
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml"
-file "$work/root/usr/bin/verbalcat" | grep -q "stripped" &&
-  ! file "$work/root/usr/bin/verbalcat" | grep -q "not stripped" || fail "the binary is not stripped"
+for elf in usr/bin/verbalcat "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/verbalcat/verbalcat-charts.so"; do
+  file "$work/root/$elf" | grep -q "stripped" &&
+    ! file "$work/root/$elf" | grep -q "not stripped" || fail "/$elf is not stripped"
+done
 
 # Errors fail the check; the warnings kept are listed in README's packaging section.
 lintian --fail-on error --tag-display-limit 0 "$deb"

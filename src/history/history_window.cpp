@@ -1,6 +1,5 @@
 #include "history_window.h"
 
-#include <QChartView>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -18,10 +17,11 @@
 #include "attempt_reader.h"
 #include "attempt_view.h"
 #include "attempts_model.h"
+#include "charts/chart_drawing.h"
 #include "csv_export.h"
 #include "error_log.h"
-#include "history_charts.h"
 #include "practice_history.h"
+#include "trends.h"
 
 namespace history {
 
@@ -31,16 +31,9 @@ QString defaultExportFile() {
         .filePath(QStringLiteral("practice-history.csv"));
 }
 
-// A view owns the chart it is given but lets go of the one it had, which is then deleted here.
-void replaceChart(QChartView* view, QChart* chart) {
-    QChart* old = view->chart();
-    view->setChart(chart);
-    delete old;
-}
-
-QChartView* chartView(const QString& name, QWidget* parent) {
-    auto* view = new QChartView(parent);
-    view->setRenderHint(QPainter::Antialiasing);
+QWidget* chartView(const QString& name, QWidget* parent) {
+    const charts::Drawing* d = charts::drawing();
+    QWidget* view = d ? d->historyView(parent) : charts::missingChart(parent);
     view->setAccessibleName(name);
     view->setFocusPolicy(Qt::StrongFocus); // a screen reader reaches its summary by Tab
     return view;
@@ -171,9 +164,11 @@ void HistoryWindow::refreshCharts() {
         open ? scoreTrend(history_.store().db(), kChartPoints) : std::vector<ScorePoint>();
     const auto categories =
         open ? categoryTrend(history_.store().db(), kChartPoints) : std::vector<CategoryPoint>();
-    replaceChart(scoreChart, makeScoreChart(scores));
+    if (const charts::Drawing* d = charts::drawing()) {
+        d->showScores(scoreChart, scores);
+        d->showCategories(categoryChart, categories);
+    }
     scoreChart->setAccessibleDescription(scoreSummary(scores));
-    replaceChart(categoryChart, makeCategoryChart(categories));
 }
 
 void HistoryWindow::refreshTotals() {

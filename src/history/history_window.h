@@ -10,7 +10,6 @@
 
 #include "report/finished_section.h"
 
-class QChartView;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -43,8 +42,8 @@ class HistoryWindow : public QWidget {
     QTableView* table = nullptr;
     QLabel* status = nullptr;
     QTabWidget* tabs = nullptr;
-    QChartView* scoreChart = nullptr;
-    QChartView* categoryChart = nullptr;
+    QWidget* scoreChart = nullptr; // chart views, or why they cannot be drawn
+    QWidget* categoryChart = nullptr;
     QLabel* totals = nullptr;
     QPushButton* openButton = nullptr;
     QPushButton* reportButton = nullptr;

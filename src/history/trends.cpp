@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "attempt_list.h"
 #include "sql_run.h"
 
 namespace history {
@@ -54,6 +55,21 @@ std::vector<CategoryPoint> categoryTrend(const QSqlDatabase& db, int maxPoints) 
         out.push_back({at(q.value(0)), q.value(1).toDouble(), q.value(2).toDouble(),
                        q.value(3).toDouble(), q.value(4).toInt()});
     return out;
+}
+
+QString scoreSummary(const std::vector<ScorePoint>& points) {
+    if (points.empty()) return QStringLiteral("No attempts yet.");
+    int attempts = 0;
+    double best = 0;
+    for (const ScorePoint& p : points) {
+        attempts += p.attempts;
+        best = std::max(best, p.score);
+    }
+    return QStringLiteral("%1 attempts from %2 to %3; the latest scored %4, the best %5.")
+        .arg(attempts)
+        .arg(dateTimeText(points.front().when), dateTimeText(points.back().when))
+        .arg(qRound(points.back().score))
+        .arg(qRound(best));
 }
 
 } // namespace history

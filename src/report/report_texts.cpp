@@ -56,4 +56,15 @@ QString positionRun(int first, int last) {
     return QStringLiteral("questions %1-%2").arg(first).arg(last);
 }
 
+QString scheduleSeriesName(const QString& levelName) {
+    return QStringLiteral("Pace schedule (%1)").arg(levelName);
+}
+
+QString blockSeriesName(int block, bool fourBands) {
+    // "the easiest block" as a legend entry: "Easiest block".
+    QString name = blockName(block, fourBands).mid(4);
+    name[0] = name[0].toUpper();
+    return name;
+}
+
 } // namespace report

@@ -12,6 +12,10 @@ namespace report {
 QString duration(int seconds);
 // "the easiest block", "the middle block", "the hardest block" (or the four of the free test).
 QString blockName(int block, bool fourBands);
+// The legend name of the marker series of the questions from a block ("Middle block").
+QString blockSeriesName(int block, bool fourBands);
+// The legend name of the schedule's series for a level.
+QString scheduleSeriesName(const QString& levelName);
 // "High", "Medium or Low" where the two share one schedule, "not recorded" when unknown.
 QString levelText(int testtype, const std::optional<state::SkillLevel>& level);
 // "1 question", "6 questions".

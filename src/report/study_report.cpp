@@ -1,6 +1,5 @@
 #include "study_report.h"
 
-#include <QChartView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,8 +8,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "charts/chart_drawing.h"
 #include "misses_actions.h"
-#include "report_charts.h"
 #include "report_texts.h"
 
 namespace report {
@@ -26,10 +25,12 @@ QLabel* sentenceLabel(const QString& text, const QString& name) {
     return label;
 }
 
-QChartView* chartView(QChart* chart, const QString& name, const QString& description) {
-    auto* view = new QChartView(chart);
+// A chart made by `draw` from the charts' module, or the reason it cannot be drawn.
+template <typename Draw>
+QWidget* chartView(Draw draw, const QString& name, const QString& description) {
+    const charts::Drawing* d = charts::drawing();
+    QWidget* view = d ? draw(*d) : charts::missingChart();
     view->setObjectName(name);
-    view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(220);
     view->setAccessibleName(name);
     view->setAccessibleDescription(description);
@@ -111,8 +112,9 @@ StudyReport::~StudyReport() = default;
 
 QWidget* StudyReport::buildPaceTab() {
     paceSentence = sentenceLabel(model_.pace.sentence, QStringLiteral("paceSentence"));
+    const QString schedule = scheduleSeriesName(levelText(section_.testtype, section_.level));
     paceChart =
-        chartView(report::paceChart(model_.pace, levelText(section_.testtype, section_.level)),
+        chartView([&](const charts::Drawing& d) { return d.paceView(model_.pace, schedule); },
                   QStringLiteral("Pace curve"), model_.pace.sentence);
     return page({paceSentence, paceChart}, 1);
 }
@@ -151,7 +153,10 @@ void StudyReport::fillStuckTable() {
 
 QWidget* StudyReport::buildPathTab() {
     pathSentence = sentenceLabel(model_.path.sentence, QStringLiteral("pathSentence"));
-    pathChart = chartView(report::pathChart(model_.path, section_.fourBands),
+    QStringList blocks;
+    for (int b = 0; b < model_.path.blockCount; ++b)
+        blocks << blockSeriesName(b, section_.fourBands);
+    pathChart = chartView([&](const charts::Drawing& d) { return d.pathView(model_.path, blocks); },
                           QStringLiteral("Adaptive path"), model_.path.sentence);
     return page({pathSentence, pathChart}, 1);
 }

@@ -19,7 +19,6 @@
 #include "report_model.h"
 #include "ui/platform.h"
 
-class QChartView;
 class QHBoxLayout;
 class QTextDocument;
 
@@ -50,11 +49,11 @@ class StudyReport : public QWidget {
     QLabel* headline = nullptr;
     QLabel* summary = nullptr;
     QTabWidget* tabs = nullptr;
-    QChartView* paceChart = nullptr;
+    QWidget* paceChart = nullptr; // a chart view, or why it cannot be drawn
     QLabel* paceSentence = nullptr;
     QLabel* stuckSentence = nullptr;
     QTableWidget* stuckTable = nullptr;
-    QChartView* pathChart = nullptr;
+    QWidget* pathChart = nullptr;
     QLabel* pathSentence = nullptr;
     QLabel* validityDetails = nullptr;
     QLabel* missesSummary = nullptr;

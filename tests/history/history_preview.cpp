@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "charts/chart_drawing.h"
 #include "history/attempt_view.h"
 #include "history/history_window.h"
 #include "history/practice_history.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    charts::setModuleFile(QStringLiteral(VERBALCAT_BUILT_CHARTS));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QStringList args = app.arguments();
     if (args.size() < 2) return 2;

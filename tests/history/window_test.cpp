@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "charts/chart_drawing.h"
 #include "history/answers_model.h"
 #include "history/attempt_view.h"
 #include "history/attempt_writer.h"
@@ -106,7 +107,10 @@ TEST_F(Window, LongHistoriesAreFetchedAPageAtATime) {
 TEST_F(Window, ChartsMarkComparableAttemptsApartAndTotalsCountMisses) {
     addAttempts({31, 40, 25});
     HistoryWindow& w = shown();
-    QChart* chart = w.scoreChart->chart();
+    auto* scoreView = qobject_cast<QChartView*>(w.scoreChart);
+    auto* categoryView = qobject_cast<QChartView*>(w.categoryChart);
+    ASSERT_TRUE(scoreView && categoryView) << charts::problem().toStdString();
+    QChart* chart = scoreView->chart();
     ASSERT_NE(chart, nullptr);
     QScatterSeries* comparable = nullptr;
     QScatterSeries* other = nullptr;
@@ -119,7 +123,7 @@ TEST_F(Window, ChartsMarkComparableAttemptsApartAndTotalsCountMisses) {
     EXPECT_EQ(comparable->count(), 2);
     ASSERT_EQ(other->count(), 1);
     EXPECT_DOUBLE_EQ(other->at(0).y(), 40);
-    EXPECT_EQ(w.categoryChart->chart()->series().size(), 3);
+    EXPECT_EQ(categoryView->chart()->series().size(), 3);
     EXPECT_TRUE(w.scoreChart->accessibleDescription().startsWith(QStringLiteral("3 attempts")));
 
     int readingMisses = 0;

@@ -12,6 +12,12 @@ if(NOT EXISTS "${PREFIX}/bin/verbalcat" OR IS_DIRECTORY "${PREFIX}/bin/verbalcat
   message(FATAL_ERROR "the program is not installed")
 endif()
 
+# The charts' module, where the program looks for it beside bin.
+file(GLOB_RECURSE module "${PREFIX}/lib/*/verbalcat-charts.so")
+if(NOT module)
+  message(FATAL_ERROR "the charts' module is not installed")
+endif()
+
 set(entry_file "${PREFIX}/share/applications/${APP_ID}.desktop")
 if(NOT EXISTS "${entry_file}")
   message(FATAL_ERROR "the menu entry is not installed")

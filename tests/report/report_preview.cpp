@@ -8,12 +8,14 @@
 #include "answers/form3.h"
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
+#include "charts/chart_drawing.h"
 #include "report/finished_section.h"
 #include "report/study_report.h"
 #include "ui/real_platform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    charts::setModuleFile(QStringLiteral(VERBALCAT_BUILT_CHARTS));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCommandLineParser options;
     const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("View shown first."),

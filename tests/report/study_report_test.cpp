@@ -10,15 +10,18 @@
 #include <QTest>
 
 #include "answers/form3.h"
-#include "report/report_charts.h"
+#include "charts/report_charts.h"
 #include "scripted_section.h"
 
 namespace {
 
 using fixture::ScriptedSection;
 
-QXYSeries* seriesNamed(QChartView* view, const QString& name) {
-    for (QAbstractSeries* s : view->chart()->series())
+// The charts are drawn by the charts' module, loaded as the program loads it.
+QXYSeries* seriesNamed(QWidget* view, const QString& name) {
+    auto* chartView = qobject_cast<QChartView*>(view);
+    if (!chartView) return nullptr;
+    for (QAbstractSeries* s : chartView->chart()->series())
         if (s->name() == name) return static_cast<QXYSeries*>(s);
     return nullptr;
 }

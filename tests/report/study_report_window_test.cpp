@@ -3,13 +3,16 @@
 // screen readers and usable on small screens.
 #include <gtest/gtest.h>
 
-#include <QChartView>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 #include <QTextDocument>
 
 #include "answers/form3.h"
 #include "answers/section_fixture.h"
 #include "bank/bank.h"
+#include "charts/chart_drawing.h"
 #include "scripted_section.h"
 
 namespace {
@@ -159,4 +162,38 @@ TEST_F(ReportWindow, NamedForScreenReadersAndUsableOnSmallScreens) {
     report->resize(1000, 700);
     EXPECT_EQ(report->size(), QSize(1000, 700));
     EXPECT_GE(report->paceChart->height(), 220);
+}
+
+// The program finds the charts' module where the build, and an installation, put it beside it.
+TEST(ChartsModule, LiesWhereTheProgramLooksForIt) {
+    const QString beside =
+        charts::moduleFileBeside(QFileInfo(QStringLiteral(VERBALCAT_PROGRAM)).path());
+    EXPECT_EQ(QFileInfo(beside).canonicalFilePath(),
+              QFileInfo(QStringLiteral(VERBALCAT_BUILT_CHARTS)).canonicalFilePath());
+    charts::setModuleFile(beside);
+    EXPECT_NE(charts::drawing(), nullptr) << charts::problem().toStdString();
+    charts::setModuleFile(QStringLiteral(VERBALCAT_BUILT_CHARTS));
+}
+
+// Without its module (a damaged installation) the report still opens, every view but the two
+// charts whole, and says in the charts' place what is missing.
+TEST(ChartsModule, AMissingModuleIsToldWhereTheChartsWouldBe) {
+    ScriptedSection run;
+    run.start();
+    run.answers(QStringLiteral("10"), 90);
+    run.answer(false, 400);
+    run.endSection();
+    charts::setModuleFile(QDir(QDir::tempPath()).filePath(QStringLiteral("no-such-charts.so")));
+    report::StudyReport& r = run.openReport();
+    charts::setModuleFile(QStringLiteral(VERBALCAT_BUILT_CHARTS));
+    for (QWidget* chart : {r.paceChart, r.pathChart}) {
+        auto* label = qobject_cast<QLabel*>(chart);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().startsWith(QStringLiteral("The charts cannot be drawn:")));
+        EXPECT_TRUE(label->text().contains(QStringLiteral("no-such-charts.so")));
+    }
+    EXPECT_EQ(r.pathChart->accessibleName(), QStringLiteral("Adaptive path"));
+    EXPECT_FALSE(r.paceSentence->text().isEmpty());
+    EXPECT_EQ(r.stuckTable->rowCount(), 1);
+    EXPECT_TRUE(r.isVisible());
 }

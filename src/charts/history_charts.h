@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "trends.h"
+#include "history/trend_points.h"
 
 class QChart;
 
@@ -13,8 +13,5 @@ namespace history {
 
 QChart* makeScoreChart(const std::vector<ScorePoint>& points);
 QChart* makeCategoryChart(const std::vector<CategoryPoint>& points);
-
-// What the score chart shows, in words, for a screen reader.
-QString scoreSummary(const std::vector<ScorePoint>& points);
 
 } // namespace history

@@ -3,9 +3,10 @@
 // adaptive path. The chart takes its series and axes into its own keeping.
 
 #include <QString>
+#include <QStringList>
 
-#include "adaptive_path.h"
-#include "pace_curve.h"
+#include "report/adaptive_path.h"
+#include "report/pace_curve.h"
 
 class QChart;
 
@@ -18,14 +19,10 @@ inline const QString kWrongAnswers = QStringLiteral("Wrong");
 inline const QString kEvenPace = QStringLiteral("Even pace");
 inline const QString kAbility = QStringLiteral("Ability");
 
-// Times in minutes against position.
-QChart* paceChart(const PaceCurve& curve, const QString& levelName);
-// Ability against position, with the thresholds and one marker series per block.
-QChart* pathChart(const AdaptivePath& path, bool fourBands);
-
-// The name of the schedule's series for a level.
-QString scheduleSeriesName(const QString& levelName);
-// The name of the marker series of the questions from a block ("Middle block").
-QString blockSeriesName(int block, bool fourBands);
+// Times in minutes against position, with the schedule's series named `scheduleName`.
+QChart* paceChart(const PaceCurve& curve, const QString& scheduleName);
+// Ability against position, with the thresholds and one marker series per block, named by
+// `blockNames` in block order.
+QChart* pathChart(const AdaptivePath& path, const QStringList& blockNames);
 
 } // namespace report

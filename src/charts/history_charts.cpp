@@ -8,8 +8,6 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "attempt_list.h"
-
 namespace history {
 
 namespace {
@@ -113,21 +111,6 @@ QChart* makeCategoryChart(const std::vector<CategoryPoint>& points) {
         attach(chart, series, x, y);
     }
     return chart;
-}
-
-QString scoreSummary(const std::vector<ScorePoint>& points) {
-    if (points.empty()) return QStringLiteral("No attempts yet.");
-    int attempts = 0;
-    double best = 0;
-    for (const ScorePoint& p : points) {
-        attempts += p.attempts;
-        best = std::max(best, p.score);
-    }
-    return QStringLiteral("%1 attempts from %2 to %3; the latest scored %4, the best %5.")
-        .arg(attempts)
-        .arg(dateTimeText(points.front().when), dateTimeText(points.back().when))
-        .arg(qRound(points.back().score))
-        .arg(qRound(best));
 }
 
 } // namespace history

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report_texts.h"
-
 namespace report {
 
 namespace {
@@ -60,20 +58,9 @@ QChart* chartOf(const QList<QAbstractSeries*>& series, QValueAxis* x, QValueAxis
 
 } // namespace
 
-QString scheduleSeriesName(const QString& levelName) {
-    return QStringLiteral("Pace schedule (%1)").arg(levelName);
-}
-
-QString blockSeriesName(int block, bool fourBands) {
-    // "the easiest block" as a legend entry: "Easiest block".
-    QString name = blockName(block, fourBands).mid(4);
-    name[0] = name[0].toUpper();
-    return name;
-}
-
-QChart* paceChart(const PaceCurve& c, const QString& levelName) {
+QChart* paceChart(const PaceCurve& c, const QString& scheduleName) {
     const int n = std::max(1, static_cast<int>(c.schedule.size()) - 1);
-    QLineSeries* schedule = line(scheduleSeriesName(levelName), QColor(0x1f, 0x77, 0xb4));
+    QLineSeries* schedule = line(scheduleName, QColor(0x1f, 0x77, 0xb4));
     const int length = c.schedule.empty() ? 0 : c.schedule.back() / 60;
     QLineSeries* even =
         line(QStringLiteral("%1 (%2 minutes)").arg(kEvenPace).arg(length), Qt::gray, Qt::DashLine);
@@ -99,7 +86,7 @@ QChart* paceChart(const PaceCurve& c, const QString& levelName) {
                    axis(QStringLiteral("Minutes"), 0, std::ceil(top / 15) * 15, 15));
 }
 
-QChart* pathChart(const AdaptivePath& path, bool fourBands) {
+QChart* pathChart(const AdaptivePath& path, const QStringList& blockNames) {
     const int n = path.points.empty() ? 1 : std::max(1, path.points.back().position);
     QList<QAbstractSeries*> series;
     QLineSeries* ability = line(kAbility, Qt::black);
@@ -125,7 +112,7 @@ QChart* pathChart(const AdaptivePath& path, bool fourBands) {
         QScatterSeries::MarkerShapeTriangle, QScatterSeries::MarkerShapeCircle,
         QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeStar};
     for (int b = 0; b < path.blockCount && b < 4; ++b) {
-        QScatterSeries* s = marks(blockSeriesName(b, fourBands), colors[b], shapes[b]);
+        QScatterSeries* s = marks(blockNames.value(b), colors[b], shapes[b]);
         for (const PathPoint& p : path.points)
             if (p.block == b) s->append(p.position, p.abilityAfter);
         series << s;

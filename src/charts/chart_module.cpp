@@ -1,0 +1,48 @@
+// The module's entry: chart views over the report's and the history's charts.
+#include <QChartView>
+
+#include "chart_drawing.h"
+#include "history_charts.h"
+#include "report_charts.h"
+
+namespace {
+
+QChartView* viewOf(QChart* chart, QWidget* parent = nullptr) {
+    auto* view = chart ? new QChartView(chart, parent) : new QChartView(parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+// A view owns the chart it is given but lets go of the one it had, which is deleted here.
+void replaceChart(QWidget* view, QChart* chart) {
+    auto* chartView = qobject_cast<QChartView*>(view);
+    if (!chartView) {
+        delete chart;
+        return;
+    }
+    QChart* old = chartView->chart();
+    chartView->setChart(chart);
+    delete old;
+}
+
+const charts::Drawing kDrawing = {
+    [](const report::PaceCurve& curve, const QString& scheduleName) -> QWidget* {
+        return viewOf(report::paceChart(curve, scheduleName));
+    },
+    [](const report::AdaptivePath& path, const QStringList& blockNames) -> QWidget* {
+        return viewOf(report::pathChart(path, blockNames));
+    },
+    [](QWidget* parent) -> QWidget* { return viewOf(nullptr, parent); },
+    [](QWidget* view, const std::vector<history::ScorePoint>& points) {
+        replaceChart(view, history::makeScoreChart(points));
+    },
+    [](QWidget* view, const std::vector<history::CategoryPoint>& points) {
+        replaceChart(view, history::makeCategoryChart(points));
+    },
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const charts::Drawing* verbalcat_chart_drawing(int version) {
+    return version == charts::kDrawingVersion ? &kDrawing : nullptr;
+}
