@@ -20,7 +20,7 @@
 #include "history/schema.h"
 #include "history/store.h"
 #include "history_fixture.h"
-#include "program_run.h"
+#include "support/program_run.h"
 #include "support/small_disk.h"
 
 namespace {
@@ -64,7 +64,7 @@ class HistoryFaults : public ::testing::Test {
     // Takes a short section with the history at `file`, ends it, and checks what the candidate
     // sees: one message naming the file and `problem`, the answer page, and Save Test working.
     std::unique_ptr<ProgramRun> sectionExpectingMessage(const QString& file, const char* problem) {
-        auto run = std::make_unique<ProgramRun>(file, at("saved/savetestkelvra.dat"));
+        auto run = std::make_unique<ProgramRun>(at("saved/savetestkelvra.dat"), file);
         run->startSection();
         run->answer(2, 75);
         run->answer(5, 64);

@@ -13,10 +13,10 @@
 #include "history/practice_history.h"
 #include "history/seen_before.h"
 #include "history/store.h"
-#include "program_run.h"
 #include "report/finished_section.h"
 #include "report/study_report.h"
 #include "same_section.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST_F(ProgramHistory, EachWayASectionEndsIsRecordedFieldByField) {
     for (Ending ending : {EndSection, AllConfirmed, TimeExpired}) {
         SCOPED_TRACE(int(ending));
         QFile::remove(historyFile());
-        ProgramRun run(historyFile());
+        ProgramRun run({}, historyFile());
         run.startSection();
         const int answered = ending == AllConfirmed ? 41 : 6;
         for (int p = 1; p <= answered; ++p) {
@@ -88,14 +88,14 @@ TEST_F(ProgramHistory, EachWayASectionEndsIsRecordedFieldByField) {
 TEST_F(ProgramHistory, SeenBeforeFollowsTheExplanationAndNeverReachesTheTestScreen) {
     int firstAnswer = 0;
     {
-        ProgramRun first(historyFile());
+        ProgramRun first({}, historyFile());
         first.startSection();
         first.answer(3, 80);
         first.answer(1, 90);
         firstAnswer = 3;
         first.endSection();
     }
-    ProgramRun second(historyFile());
+    ProgramRun second({}, historyFile());
     second.startSection();
     section::Form2* screen = second.program->testScreen();
     for (QWidget* w : screen->findChildren<QWidget*>())
@@ -126,7 +126,7 @@ TEST_F(ProgramHistory, SeenBeforeFollowsTheExplanationAndNeverReachesTheTestScre
 // Reviewing a saved test adds no attempt, and counts as seen before only what came before it.
 TEST_F(ProgramHistory, ReviewedSavedTestIsNotRecordedAndLooksOnlyBackwards) {
     {
-        ProgramRun first(historyFile(), savedFile());
+        ProgramRun first(savedFile(), historyFile());
         first.startSection();
         first.answer(2, 70);
         first.endSection();
@@ -134,13 +134,13 @@ TEST_F(ProgramHistory, ReviewedSavedTestIsNotRecordedAndLooksOnlyBackwards) {
         ASSERT_EQ(first.m.testsaved, 1);
     }
     {
-        ProgramRun second(historyFile(), savedFile());
+        ProgramRun second(savedFile(), historyFile());
         second.startSection();
         second.answer(4, 70);
         second.endSection();
     }
     ASSERT_EQ(stored().size(), 2u);
-    ProgramRun review(historyFile(), savedFile());
+    ProgramRun review(savedFile(), historyFile());
     review.program->start();
     QTest::keyClick(review.program->introScreen().splash(), Qt::Key_Space);
     review.fake.dialogs.expect("Have you saved a test?", ui::kYes);
@@ -155,7 +155,7 @@ TEST_F(ProgramHistory, ReviewedSavedTestIsNotRecordedAndLooksOnlyBackwards) {
 }
 
 TEST_F(ProgramHistory, HistoryButtonOpensTheWindowAndStartClosesIt) {
-    ProgramRun run(historyFile());
+    ProgramRun run({}, historyFile());
     run.program->start();
     QTest::keyClick(run.program->introScreen().splash(), Qt::Key_Space);
     QPushButton* button = run.program->introScreen().historybutt;
@@ -199,12 +199,12 @@ TEST_F(ProgramHistory, HistoryButtonCoversNoControlOfTheIntroductionScreen) {
 // of its own, with the same score, beside the section's.
 TEST_F(ProgramHistory, ReportAndHistoryOpenEachOther) {
     {
-        ProgramRun first(historyFile());
+        ProgramRun first({}, historyFile());
         first.startSection();
         first.answer(3, 80);
         first.endSection();
     }
-    ProgramRun second(historyFile());
+    ProgramRun second({}, historyFile());
     second.startSection();
     second.answer(3, 70);
     second.answer(1, 50);

@@ -11,47 +11,14 @@
 #include "intro/frm_splash.h"
 #include "intro/program.h"
 #include "section/form2.h"
+#include "support/program_run.h"
 #include "ui/fake_platform.h"
 
 namespace {
 
 using namespace intro;
 
-// One program instance on its own fake platform.
-struct ProgramRun {
-    explicit ProgramRun(const QString& savedFile = {}, Program::BankCheck check = {}) {
-        if (!savedFile.isEmpty()) fake.paths.file = savedFile;
-        program = std::make_unique<Program>(m, platform, &bank::builtInBank, std::move(check));
-    }
-    // The tick timer of the test screen: the last timer made.
-    ui::FakeTimer* tick() const { return fake.timers.back(); }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) tick()->fire();
-    }
-    // Chooses a choice on the current question and confirms it after `seconds`.
-    void answer(int choice, double seconds) {
-        section::Form2* f = program->testScreen();
-        ticks(2);
-        fake.clock.advance(seconds);
-        ticks(1);
-        f->options[choice - 1]->setChecked(true);
-        QTest::mouseClick(f->Nextquestion, Qt::LeftButton);
-        QTest::mouseClick(f->Nextquestion, Qt::LeftButton);
-        ticks(1);
-    }
-    // Start-up until the introduction screen is up.
-    void startToIntro() {
-        program->start();
-        ASSERT_NE(program->introScreen().splash(), nullptr);
-        QTest::keyClick(program->introScreen().splash(), Qt::Key_Space);
-        ASSERT_TRUE(program->introScreen().isVisible());
-    }
-
-    state::Module1 m;
-    ui::FakePlatform fake;
-    ui::Platform platform = fake.platform();
-    std::unique_ptr<Program> program;
-};
+using fixture::ProgramRun;
 
 TEST(RealStartUp, StartsWithTheHiddenIntroductionScreenAndTheSplash) {
     ProgramRun run;
@@ -141,7 +108,7 @@ TEST(RealStartUp, BankIsCheckedOnceTheFirstWindowHasBeenDrawn) {
     int checks = 0;
     int splashPaintsAtCheck = -1;
     PaintCounter* splashPaints = nullptr;
-    ProgramRun run({}, [&] {
+    ProgramRun run({}, {}, [&] {
         ++checks;
         splashPaintsAtCheck = splashPaints ? splashPaints->paints : -1;
         return QString();
@@ -191,7 +158,7 @@ TEST(RealStartUp, DamagedBankEndsTheProgramBeforeASectionOrAReview) {
     enum class Way { FirstFrame, StartBeforeTheFrame, ReviewBeforeTheFrame };
     for (Way way : {Way::FirstFrame, Way::StartBeforeTheFrame, Way::ReviewBeforeTheFrame}) {
         SCOPED_TRACE(static_cast<int>(way));
-        ProgramRun run({}, damagedBank);
+        ProgramRun run({}, {}, damagedBank);
         run.fake.dialogs.expect("The question bank is damaged:\nnot JSON", ui::kOk);
         run.program->start();
         Form1& intro = run.program->introScreen();

@@ -1,6 +1,7 @@
 #pragma once
-// One run of the whole program on fake platform services, with its saved test and practice
-// history in chosen files: sections are taken through the real test screen.
+// One run of the whole program on fake platform services, in the real start-up order, with its
+// saved test and practice history in the fake's own folder or in chosen files: sections are
+// taken through the real test screen.
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -17,20 +18,29 @@
 namespace fixture {
 
 struct ProgramRun {
-    ProgramRun(const QString& historyFile, const QString& savedFile = {}) {
-        fake.paths.history = historyFile;
+    explicit ProgramRun(const QString& savedFile = {}, const QString& historyFile = {},
+                        intro::Program::BankCheck check = {}) {
         if (!savedFile.isEmpty()) fake.paths.file = savedFile;
-        program = std::make_unique<intro::Program>(m, platform, &bank::builtInBank);
+        if (!historyFile.isEmpty()) fake.paths.history = historyFile;
+        program =
+            std::make_unique<intro::Program>(m, platform, &bank::builtInBank, std::move(check));
     }
+    // The tick timer of the test screen: the last timer made.
     ui::FakeTimer* tick() const { return fake.timers.back(); }
     void ticks(int n) {
         for (int i = 0; i < n; ++i)
             tick()->fire();
     }
+    // Start-up until the introduction screen is up.
+    void startToIntro() {
+        program->start();
+        ASSERT_NE(program->introScreen().splash(), nullptr);
+        QTest::keyClick(program->introScreen().splash(), Qt::Key_Space);
+        ASSERT_TRUE(program->introScreen().isVisible());
+    }
     // Start-up through the splash to the introduction screen, then Press to Start.
     void startSection() {
-        program->start();
-        QTest::keyClick(program->introScreen().splash(), Qt::Key_Space);
+        startToIntro();
         QTest::mouseClick(program->introScreen().Command4, Qt::LeftButton);
         ticks(1);
     }
