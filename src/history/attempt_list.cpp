@@ -7,6 +7,7 @@
 #include "attempt_writer.h"
 #include "csv_export.h"
 #include "report/finished_section.h"
+#include "report/report_texts.h"
 #include "sql_run.h"
 
 namespace history {
@@ -66,16 +67,7 @@ QString columnTitle(Column c) {
 }
 
 QString levelName(const std::optional<state::SkillLevel>& level) {
-    if (!level) return QStringLiteral("unknown");
-    switch (*level) {
-    case state::SkillLevel::High:
-        return QStringLiteral("High");
-    case state::SkillLevel::Medium:
-        return QStringLiteral("Medium");
-    case state::SkillLevel::Low:
-        return QStringLiteral("Low");
-    }
-    return {};
+    return level ? report::levelName(*level) : QStringLiteral("unknown");
 }
 
 QString dateTimeText(const QDateTime& when) {

@@ -32,17 +32,26 @@ const std::vector<int>& scheduleOf(const state::SectionType& t, state::SkillLeve
 }
 } // namespace
 
+QString levelName(state::SkillLevel level) {
+    switch (level) {
+    case state::SkillLevel::High:
+        return QStringLiteral("High");
+    case state::SkillLevel::Medium:
+        return QStringLiteral("Medium");
+    case state::SkillLevel::Low:
+        return QStringLiteral("Low");
+    }
+    return {};
+}
+
 QString levelText(int testtype, const std::optional<state::SkillLevel>& level) {
     if (!level) return QStringLiteral("not recorded");
     const state::SectionType& t = state::sectionType(testtype);
-    const std::pair<state::SkillLevel, const char*> names[] = {
-        {state::SkillLevel::High, "High"},
-        {state::SkillLevel::Medium, "Medium"},
-        {state::SkillLevel::Low, "Low"}};
     // The schedule is all the record knows of the level: levels sharing it are named together.
     QStringList same;
-    for (const auto& [l, name] : names)
-        if (scheduleOf(t, l) == scheduleOf(t, *level)) same << QString::fromLatin1(name);
+    for (const state::SkillLevel l :
+         {state::SkillLevel::High, state::SkillLevel::Medium, state::SkillLevel::Low})
+        if (scheduleOf(t, l) == scheduleOf(t, *level)) same << levelName(l);
     const QString last = same.takeLast();
     return same.isEmpty() ? last : same.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }

@@ -16,6 +16,8 @@ QString blockName(int block, bool fourBands);
 QString blockSeriesName(int block, bool fourBands);
 // The legend name of the schedule's series for a level.
 QString scheduleSeriesName(const QString& levelName);
+// "High", "Medium", "Low".
+QString levelName(state::SkillLevel level);
 // "High", "Medium or Low" where the two share one schedule, "not recorded" when unknown.
 QString levelText(int testtype, const std::optional<state::SkillLevel>& level);
 // "1 question", "6 questions".
