@@ -1,4 +1,4 @@
-# The menu entry as an installation writes it, checked against the freedesktop specification.
+# The menu entry as an installation writes it, checked with desktop-file-validate as desktops read it.
 # Run with -DVALIDATE=<desktop-file-validate> -DSOURCE=<entry template> -DWORK=<scratch folder>.
 file(REMOVE_RECURSE "${WORK}")
 set(bindir /usr/bin)
