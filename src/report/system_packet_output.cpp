@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "packet_output.h"
+#include "ui/real_platform.h"
 
 namespace report {
 
@@ -21,7 +22,11 @@ PrintOutcome SystemPacketOutput::print(const QTextDocument& doc, QWidget* parent
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&doc](QPrinter* p) { doc.print(p); });
     if (preview.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
-    return printer.printerState() == QPrinter::Error ? PrintOutcome::Failed : PrintOutcome::Printed;
+    if (printer.printerState() == QPrinter::Error) return PrintOutcome::Failed;
+    // A queue that refused the job (the spooler is asked only when the packet went to one).
+    const bool spooled = printer.outputFormat() == QPrinter::NativeFormat;
+    return spooled && !ui::spoolerRefusal().isEmpty() ? PrintOutcome::Failed
+                                                      : PrintOutcome::Printed;
 }
 
 QString SystemPacketOutput::askPdfPath(QWidget* parent, const QString& suggested) {

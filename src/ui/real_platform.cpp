@@ -26,7 +26,9 @@
 namespace ui {
 
 namespace {
-double wallNow() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+double wallNow() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
 } // namespace
 
 double secondsSinceBoot() {
@@ -103,7 +105,9 @@ int QtDialogs::message(QWidget* parent, const QString& text, const QString& titl
     return kOk;
 }
 
-void QtDialogs::beep() { QApplication::beep(); }
+void QtDialogs::beep() {
+    QApplication::beep();
+}
 
 int QtScreen::widthTwips() {
     const QScreen* s = QGuiApplication::primaryScreen();
@@ -115,7 +119,9 @@ void QtProgramEnd::quit() {
     QApplication::quit();
 }
 
-bool DesktopLauncher::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool DesktopLauncher::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
 namespace {
 // Draws the image as large as the page allows, keeping its proportions.
@@ -133,9 +139,8 @@ bool paintPage(QPrinter& printer, const QPixmap& image) {
 
 // A new file name in the folder; prints within the same second do not overwrite each other.
 QString freshPdfName(const QDir& folder) {
-    const QString stem =
-        QStringLiteral("printout-") +
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString stem = QStringLiteral("printout-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString name = folder.filePath(stem + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(name); ++n)
         name = folder.filePath(stem + QStringLiteral("-%1.pdf").arg(n));
@@ -151,11 +156,9 @@ QtPrinter::QtPrinter()
 QtPrinter::QtPrinter(HasPrinter hasPrinter, Folder pdfFolder)
     : hasPrinter_(std::move(hasPrinter)), pdfFolder_(std::move(pdfFolder)) {}
 
-namespace {
-// What the spooler said to the last request of this thread, which for a page just printed is its
-// job; empty when it took it. The CUPS library is the one Qt's print support has loaded to send
-// the page: linking it into the program would load it, and the twenty libraries it needs, at
-// every start.
+// The spooler's answer to the last request of this thread, which for a page just printed is its
+// job. The CUPS library is the one Qt's print support has loaded to send the page: linking it
+// into the program would load it, and the twenty libraries it needs, at every start.
 QString spoolerRefusal() {
     constexpr int kLastSuccessStatus = 0x0007; // IPP's successful-ok-events-complete
     QLibrary cups(QStringLiteral("cups"), 2);
@@ -165,7 +168,6 @@ QString spoolerRefusal() {
     if (!lastError || !lastErrorText || lastError() <= kLastSuccessStatus) return {};
     return QString::fromLocal8Bit(lastErrorText());
 }
-} // namespace
 
 PrintResult QtPrinter::printWindow(QWidget* window) {
     const QPixmap image = window->grab();
@@ -176,8 +178,7 @@ PrintResult QtPrinter::printWindow(QWidget* window) {
     if (!paintPage(printer, image))
         return {false, QStringLiteral("The page could not be printed: the printer could not be "
                                       "opened.")};
-    // Qt hands the page to the spooler when the painter ends but does not look at its answer: a
-    // queue that refuses jobs would otherwise pass for a page printed.
+    // Qt hands the page to the spooler when the painter ends.
     if (const QString refusal = spoolerRefusal(); !refusal.isEmpty())
         return {false, QStringLiteral("The page could not be printed: the printer %1 refused it "
                                       "(%2).")
@@ -218,7 +219,7 @@ QString StandardPaths::historyFile() {
 
 namespace {
 class QtTimer : public Timer {
-public:
+  public:
     QtTimer() { timer_.setTimerType(Qt::PreciseTimer); }
     void setInterval(int ms) override { timer_.setInterval(ms); }
     void start() override { timer_.start(); }
@@ -228,12 +229,14 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, std::move(handler));
     }
 
-private:
+  private:
     QTimer timer_;
 };
 } // namespace
 
-std::unique_ptr<Timer> makeQtTimer() { return std::make_unique<QtTimer>(); }
+std::unique_ptr<Timer> makeQtTimer() {
+    return std::make_unique<QtTimer>();
+}
 
 Platform RealPlatform::platform() {
     return Platform{clock_, dialogs_, screen_, end_, launcher_, printer_, paths_, makeQtTimer};

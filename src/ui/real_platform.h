@@ -19,57 +19,61 @@ double secondsSinceBoot();
 // a change of the computer's clock or a summer-time jump never moves the section clock, and the
 // time the machine spends suspended counts as time of the section.
 class RealClock : public Clock {
-public:
+  public:
     using Source = std::function<double()>; // seconds
     RealClock();                            // the machine's wall clock and secondsSinceBoot
     RealClock(Source wallSecondsSinceMidnight, Source secondsSinceBoot);
     float secondsSinceMidnight() override;
 
-private:
+  private:
     Source sinceBoot_;
     double wallAtStart_ = 0;
     double bootAtStart_ = 0;
 };
 
 class QtDialogs : public Dialogs {
-public:
-  int message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-              Buttons buttons, DefaultButton preferred = DefaultButton::First) override;
-  void beep() override;
+  public:
+    int message(QWidget* parent, const QString& text, const QString& title, Icon icon,
+                Buttons buttons, DefaultButton preferred = DefaultButton::First) override;
+    void beep() override;
 };
 
 class QtScreen : public Screen {
-public:
+  public:
     int widthTwips() override;
 };
 
 class QtProgramEnd : public ProgramEnd {
-public:
+  public:
     void quit() override;
 };
 
 class DesktopLauncher : public Launcher {
-public:
+  public:
     bool openUrl(const QUrl& url) override;
 };
 
+// Why the print spooler refused the last job this thread handed it; empty when it took it. Qt
+// does not pass the spooler's answer on, so a refused page would otherwise pass for printed.
+QString spoolerRefusal();
+
 // The default printer; with none, a PDF in the documents folder and a message naming it.
 class QtPrinter : public Printer {
-public:
+  public:
     using HasPrinter = std::function<bool()>;
     using Folder = std::function<QString()>;
     QtPrinter(); // the machine's default printer and documents folder
     QtPrinter(HasPrinter hasPrinter, Folder pdfFolder);
     PrintResult printWindow(QWidget* window) override;
 
-private:
+  private:
     PrintResult printToPdf(const QPixmap& image);
     HasPrinter hasPrinter_;
     Folder pdfFolder_;
 };
 
 class StandardPaths : public Paths {
-public:
+  public:
     QString savedTestFile() override;
     QString historyFile() override;
 };
@@ -78,10 +82,10 @@ std::unique_ptr<Timer> makeQtTimer();
 
 // All real services together, for main.
 class RealPlatform {
-public:
+  public:
     Platform platform();
 
-private:
+  private:
     RealClock clock_;
     QtDialogs dialogs_;
     QtScreen screen_;

@@ -4,14 +4,21 @@
 //
 // Its own executable: the CUPS library reads CUPS_SERVER once, so it must point at the private
 // scheduler before anything in the process asks for a printer.
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
+#include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "printed_page.h"
 #include "printing_fixture.h"
 #include "private_cups.h"
+#include "report/packet_output.h"
 #include "ui/real_platform.h"
 
 namespace {
@@ -75,6 +82,47 @@ TEST_F(PrintQueue, ARefusedPageIsToldNotPassedOff) {
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(fake.dialogs.shown[0].icon, ui::Icon::Warning);
     EXPECT_TRUE(fake.dialogs.shown[0].text.contains(QLatin1String(PrivateCups::kQueue)));
+    EXPECT_TRUE(cups->setAccepting(true));
+    EXPECT_EQ(cups->completedJobs(), jobsBefore);
+}
+
+// The misses packet as a candidate prints it: the preview's Print, then the print dialog's OK,
+// each pressed once its window is up. Whatever is still open after a while is closed, so a
+// dialog that never comes cannot hold the test.
+report::PrintOutcome printPacketThroughDialogs() {
+    QTextDocument packet;
+    packet.setPlainText(QStringLiteral("Misses packet\nQuestion 5: your answer C, right answer B"));
+    QTimer press;
+    press.setInterval(50);
+    QObject::connect(&press, &QTimer::timeout, [] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QPrintDialog*>(top)) {
+            dialog->accept();
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top)) {
+            for (QAction* a : preview->findChildren<QAction*>())
+                if (a->text().remove(u'&') == QLatin1String("Print")) {
+                    // Its print dialog runs inside this trigger; the timer presses it meanwhile.
+                    QTimer::singleShot(0, a, &QAction::trigger);
+                    return;
+                }
+        }
+    });
+    press.start();
+    QTimer::singleShot(20000, [] {
+        if (QWidget* top = QApplication::activeModalWidget()) static_cast<QDialog*>(top)->reject();
+    });
+    report::SystemPacketOutput output;
+    return output.print(packet, nullptr);
+}
+
+TEST_F(PrintQueue, TheMissesPacketReachesTheQueue) {
+    EXPECT_EQ(printPacketThroughDialogs(), report::PrintOutcome::Printed);
+    EXPECT_TRUE(cups->waitForCompletedJobs(jobsBefore + 1, 30000)) << cups->logTail().toStdString();
+}
+
+TEST_F(PrintQueue, AMissesPacketTheQueueRefusesIsToldNotPassedOff) {
+    ASSERT_TRUE(cups->setAccepting(false)) << cups->logTail().toStdString();
+    EXPECT_EQ(printPacketThroughDialogs(), report::PrintOutcome::Failed);
     EXPECT_TRUE(cups->setAccepting(true));
     EXPECT_EQ(cups->completedJobs(), jobsBefore);
 }
