@@ -37,6 +37,14 @@ QString kindName(Kind k) {
                                 : QStringLiteral("grammar");
 }
 
+// An optional number: absent is fine, present but not a number is not.
+std::optional<double> optionalNumber(const QJsonObject& q, const char* key, bool* ok) {
+    const QJsonValue v = q.value(QLatin1String(key));
+    if (v.isUndefined()) return std::nullopt;
+    if (!v.isDouble()) *ok = false;
+    return v.toDouble();
+}
+
 } // namespace
 
 Parsed parseBank(const QByteArray& json) {
@@ -72,6 +80,11 @@ Parsed parseBank(const QByteArray& json) {
         r.explanation = strings(q.value(QLatin1String("explanation")), &ok);
         const QString key = q.value(QLatin1String("answer")).toString();
         r.answer = key.size() == 1 ? QStringLiteral("ABCDE").indexOf(key) + 1 : 0;
+        r.passage = q.value(QLatin1String("passage")).toInt(0);
+        r.family = q.value(QLatin1String("family")).toString();
+        r.a = optionalNumber(q, "a", &ok);
+        r.b = optionalNumber(q, "b", &ok);
+        r.c = optionalNumber(q, "c", &ok);
         if (!ok) return {std::nullopt, QStringLiteral("record %1 is malformed").arg(r.id)};
         b.records.push_back(std::move(r));
     }
@@ -88,7 +101,8 @@ int passageGroupOf(int p) {
 
 Kind kindAt(int p, int block) {
     if (passageGroupOf(p)) return Kind::Reading;
-    const bool grammarRow = p >= 8 && p <= 40 && (p % 10 >= 8 || p % 10 == 0); // 8-10, 18-20, 28-30, 38-40
+    const bool grammarRow =
+        p >= 8 && p <= 40 && (p % 10 >= 8 || p % 10 == 0); // 8-10, 18-20, 28-30, 38-40
     if (grammarRow || (p == 11 && block == 2)) return Kind::Grammar;
     return Kind::Reasoning;
 }
@@ -131,7 +145,8 @@ QStringList checkStructure(const Bank& b) {
                 errors << at + QStringLiteral("choice A does not repeat the portion");
         }
         if (r.kind == Kind::Reading && !b.passages.contains(passageGroupOf(position)))
-            errors << at + QStringLiteral("its passage %1 is missing").arg(passageGroupOf(position));
+            errors << at +
+                          QStringLiteral("its passage %1 is missing").arg(passageGroupOf(position));
     }
     for (auto it = b.passages.begin(); it != b.passages.end(); ++it)
         if (it.key() < 0 || it.key() > state::kLastPassage)
@@ -157,8 +172,12 @@ const BuiltIn& builtIn() {
 }
 } // namespace
 
-const Bank& builtInBank() { return builtIn().bank; }
-QString builtInBankError() { return builtIn().error; }
+const Bank& builtInBank() {
+    return builtIn().bank;
+}
+QString builtInBankError() {
+    return builtIn().error;
+}
 
 void loadBank(state::Module1& m, const Bank& b) {
     const QString newline = m.newline.text();

@@ -21,6 +21,11 @@ struct Record {
     QStringList choices;     // A..E
     int answer = 0;          // 1..5
     QStringList explanation; // paragraphs joined with newline
+    // Read where the file gives them, for the current section's pool; the specified section
+    // ignores them.
+    int passage = 0;               // a pool's reading question: the key of its passage
+    QString family;                // the question's family ("assumption", "inference", ...)
+    std::optional<double> a, b, c; // item-response parameters
 };
 
 struct Bank {

@@ -1,0 +1,47 @@
+#pragma once
+// The ability estimate after a run of answers: the expected a-posteriori (EAP) value over a
+// fixed grid with a standard normal prior, and the posterior standard deviation as its standard
+// error. The grid reaches 6 logits either way, so that no pattern (all right or all wrong
+// included) keeps a share of its posterior beyond the ends.
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "item_response.h"
+
+namespace adaptive {
+
+struct Estimate {
+    double theta = 0;
+    double se = 1;
+};
+
+inline constexpr int kGridPoints = 241; // every 0.05 logit from -6 to +6
+inline constexpr double kGridLow = -6.0;
+inline constexpr double kGridHigh = 6.0;
+double gridPoint(int g);
+
+using GridValues = std::array<double, kGridPoints>;
+
+// The log-likelihood of one answer at every grid point: right and wrong.
+struct AnswerTerms {
+    GridValues right{}, wrong{};
+};
+AnswerTerms answerTerms(const Item& item);
+
+// A pattern's log-likelihood on the grid, added to one answer at a time.
+class Posterior {
+  public:
+    void add(const AnswerTerms& terms, bool right);
+    void add(const Item& item, bool right) { add(answerTerms(item), right); }
+    Estimate estimate() const;
+
+  private:
+    GridValues logLikelihood_{};
+};
+
+// The estimate for a whole pattern at once.
+Estimate estimateFor(const std::vector<std::pair<Item, bool>>& pattern);
+
+} // namespace adaptive

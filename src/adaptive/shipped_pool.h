@@ -1,0 +1,18 @@
+#pragma once
+// The pool the program ships for the current section, turned into the engine's items.
+
+#include "bank/bank.h"
+#include "pool.h"
+
+namespace adaptive {
+
+// The reading and reasoning questions of a bank laid out in difficulty blocks, with the
+// parameters each record gives and, where it gives none, provisional ones from its block
+// (easiest b = -1, middle b = 0, hardest b = +1; a = 1; c = 0.2). A reading question's passage
+// is its group's.
+Pool provisionalPool(const bank::Bank& bank);
+
+// The pool of the current section, built once.
+const Pool& shippedPool();
+
+} // namespace adaptive
