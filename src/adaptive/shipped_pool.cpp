@@ -21,8 +21,12 @@ Pool provisionalPool(const bank::Bank& bank) {
     return Pool(std::move(items));
 }
 
+// Until the current section has a pool of its own, it draws on the reading and reasoning
+// questions of the specified section's bank.
+const bank::Bank& shippedPoolQuestions() { return bank::builtInBank(); }
+
 const Pool& shippedPool() {
-    static const Pool pool = provisionalPool(bank::builtInBank());
+    static const Pool pool = provisionalPool(shippedPoolQuestions());
     return pool;
 }
 

@@ -12,7 +12,10 @@ namespace adaptive {
 // is its group's.
 Pool provisionalPool(const bank::Bank& bank);
 
-// The pool of the current section, built once.
+// The questions of the current section's pool, with their texts and passages: what the screens
+// show of an item the engine chose. Built once.
+const bank::Bank& shippedPoolQuestions();
+// The engine's view of the same questions, built once.
 const Pool& shippedPool();
 
 } // namespace adaptive
