@@ -47,24 +47,31 @@ std::optional<double> optionalNumber(const QJsonObject& q, const char* key, bool
 
 } // namespace
 
-Parsed parseBank(const QByteArray& json) {
+namespace {
+
+std::optional<QJsonObject> jsonObject(const QByteArray& json, QString* error) {
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
-    if (err.error != QJsonParseError::NoError)
-        return {std::nullopt, QStringLiteral("not JSON: %1").arg(err.errorString())};
-    if (!doc.isObject()) return {std::nullopt, QStringLiteral("not a JSON object")};
-    const QJsonObject root = doc.object();
-    Bank b;
-    b.questionsPerBlock = root.value(QLatin1String("questions_per_block")).toInt(0);
-    if (b.questionsPerBlock <= 0) return {std::nullopt, QStringLiteral("no questions_per_block")};
+    if (err.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not JSON: %1").arg(err.errorString());
+        return std::nullopt;
+    }
+    if (!doc.isObject()) {
+        *error = QStringLiteral("not a JSON object");
+        return std::nullopt;
+    }
+    return doc.object();
+}
 
+// The passages and questions of a bank or a pool file; an error text when they are malformed.
+QString readContent(const QJsonObject& root, Bank& b) {
     const QJsonObject passages = root.value(QLatin1String("passages")).toObject();
     for (auto it = passages.begin(); it != passages.end(); ++it) {
         bool numeric = false;
         const int index = it.key().toInt(&numeric);
         bool ok = true;
         const QStringList paragraphs = strings(it.value(), &ok);
-        if (!numeric || !ok) return {std::nullopt, QStringLiteral("bad passage %1").arg(it.key())};
+        if (!numeric || !ok) return QStringLiteral("bad passage %1").arg(it.key());
         b.passages.insert(index, paragraphs);
     }
 
@@ -85,9 +92,33 @@ Parsed parseBank(const QByteArray& json) {
         r.a = optionalNumber(q, "a", &ok);
         r.b = optionalNumber(q, "b", &ok);
         r.c = optionalNumber(q, "c", &ok);
-        if (!ok) return {std::nullopt, QStringLiteral("record %1 is malformed").arg(r.id)};
+        if (!ok) return QStringLiteral("record %1 is malformed").arg(r.id);
         b.records.push_back(std::move(r));
     }
+    return {};
+}
+
+} // namespace
+
+Parsed parseBank(const QByteArray& json) {
+    QString error;
+    const auto root = jsonObject(json, &error);
+    if (!root) return {std::nullopt, error};
+    Bank b;
+    b.questionsPerBlock = root->value(QLatin1String("questions_per_block")).toInt(0);
+    if (b.questionsPerBlock <= 0) return {std::nullopt, QStringLiteral("no questions_per_block")};
+    error = readContent(*root, b);
+    if (!error.isEmpty()) return {std::nullopt, error};
+    return {std::move(b), {}};
+}
+
+Parsed parsePool(const QByteArray& json) {
+    QString error;
+    const auto root = jsonObject(json, &error);
+    if (!root) return {std::nullopt, error};
+    Bank b;
+    error = readContent(*root, b);
+    if (!error.isEmpty()) return {std::nullopt, error};
     return {std::move(b), {}};
 }
 
@@ -154,20 +185,20 @@ QStringList checkStructure(const Bank& b) {
     return errors;
 }
 
+Checked readResource(const QString& path, Parsed (*parse)(const QByteArray&),
+                     QStringList (*check)(const Bank&)) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("%1 is missing").arg(path)};
+    Parsed p = parse(f.readAll());
+    if (!p.bank) return {{}, p.error};
+    const QStringList errors = check(*p.bank);
+    return {std::move(*p.bank), errors.join(QLatin1Char('\n'))};
+}
+
 namespace {
-struct BuiltIn {
-    Bank bank;
-    QString error;
-};
-const BuiltIn& builtIn() {
-    static const BuiltIn b = [] {
-        QFile f(QStringLiteral(":/bank/bank.json"));
-        if (!f.open(QIODevice::ReadOnly)) return BuiltIn{{}, QStringLiteral("bank data missing")};
-        Parsed p = parseBank(f.readAll());
-        if (!p.bank) return BuiltIn{{}, p.error};
-        const QStringList errors = checkStructure(*p.bank);
-        return BuiltIn{std::move(*p.bank), errors.join(QLatin1Char('\n'))};
-    }();
+const Checked& builtIn() {
+    static const Checked b =
+        readResource(QStringLiteral(":/bank/bank.json"), parseBank, checkStructure);
     return b;
 }
 } // namespace

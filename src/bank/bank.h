@@ -29,7 +29,7 @@ struct Record {
 };
 
 struct Bank {
-    int questionsPerBlock = 0;
+    int questionsPerBlock = 0;       // 0 for a pool, which has no blocks
     QMap<int, QStringList> passages; // by the position of the group's first question
     std::vector<Record> records;
 };
@@ -40,6 +40,8 @@ struct Parsed {
 };
 
 Parsed parseBank(const QByteArray& json);
+// A pool file: passages and questions as in a bank, without blocks.
+Parsed parsePool(const QByteArray& json);
 
 // The kind a position of this build's section has (block 2 also has grammar at position 11).
 Kind kindAt(int position, int block);
@@ -48,6 +50,15 @@ int passageGroupOf(int position);
 
 // Structure rules every bank of this build must keep; empty when the bank is sound.
 QStringList checkStructure(const Bank& bank);
+
+// A file compiled into the program, parsed and checked: its content, and what is wrong with it
+// (empty when it is sound).
+struct Checked {
+    Bank bank;
+    QString error;
+};
+Checked readResource(const QString& path, Parsed (*parse)(const QByteArray&),
+                     QStringList (*check)(const Bank&));
 
 // The bank compiled into the program, parsed on first use. Never null after a successful check
 // at start-up; a broken built-in bank gives an error text instead.
