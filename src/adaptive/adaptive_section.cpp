@@ -103,33 +103,35 @@ int AdaptiveSection::chooseReasoning() {
                                        rules_.randomesque, random_);
 }
 
-// The passage whose `length` most informative unused questions tell the most, as a set; its
-// questions then come in the passage's order. A passage with fewer unused questions than the
+// The passage whose `length` most informative questions tell the most, as a set; its questions
+// then come in the passage's order. A passage is read once in a section: one whose questions
+// this section has asked already is not offered again. A passage with fewer questions than the
 // set needs is taken only when no passage has enough.
 void AdaptiveSection::choosePassage(int length) {
     passageQueue_.clear();
     std::map<int, std::vector<int>> sets;
     std::vector<Candidate> full, short_;
     for (const auto& [key, questions] : pool_.passages()) {
-        std::vector<std::pair<double, int>> unused;
+        if (std::any_of(questions.begin(), questions.end(), [&](int i) { return used(i); }))
+            continue;
+        std::vector<std::pair<double, int>> ranked;
         bool seenPassage = false;
         for (int i : questions) {
             seenPassage = seenPassage || seen(i);
-            if (!used(i)) unused.push_back({information(pool_.items()[i], theta_), i});
+            ranked.push_back({information(pool_.items()[i], theta_), i});
         }
-        if (unused.empty()) continue;
-        std::stable_sort(unused.begin(), unused.end(),
+        std::stable_sort(ranked.begin(), ranked.end(),
                          [](const auto& x, const auto& y) { return x.first > y.first; });
-        unused.resize(std::min<std::size_t>(unused.size(), length));
+        ranked.resize(std::min<std::size_t>(ranked.size(), length));
         Candidate c{0, 0, seenPassage, key};
         std::vector<int>& set = sets[key];
-        for (const auto& [info, i] : unused) {
+        for (const auto& [info, i] : ranked) {
             c.information += info;
-            c.difficulty += pool_.items()[i].b / unused.size();
+            c.difficulty += pool_.items()[i].b / ranked.size();
             set.push_back(i);
         }
         std::sort(set.begin(), set.end()); // the passage's own order
-        (int(unused.size()) == length ? full : short_).push_back(c);
+        (int(ranked.size()) == length ? full : short_).push_back(c);
     }
     std::vector<Candidate>& from = full.empty() ? short_ : full;
     if (from.empty()) return;
