@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "shipped_pool.h"
@@ -115,14 +116,18 @@ void printItems(const Pool& pool) {
                    {"c", i.c}});
 }
 
-// "--name value" pairs and bare flags.
+// "--name value" pairs and bare flags. An option the command does not know is refused, so that
+// a misspelt one never runs the default in its place.
 std::optional<std::map<std::string, std::string>> options(int argc, char** argv) {
+    static const std::set<std::string> flags = {"--json", "--items"};
+    static const std::set<std::string> valued = {"--sections", "--seed", "--theta", "--k",
+                                                 "--estimate"};
     std::map<std::string, std::string> o;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        if (name == "--json" || name == "--items") {
+        if (flags.count(name)) {
             o[name] = "";
-        } else if (name.rfind("--", 0) == 0 && i + 1 < argc) {
+        } else if (valued.count(name) && i + 1 < argc) {
             o[name] = argv[++i];
         } else {
             return std::nullopt;
