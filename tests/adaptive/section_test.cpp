@@ -159,6 +159,31 @@ TEST(AdaptiveSection, RandomesqueChoiceDrawsOnlyUnseenWhenOneFits) {
     EXPECT_EQ(drawnFresh, (std::set<int>{1, 2, 3}));
 }
 
+// Questions with the same parameters tell the same: every one of them can be drawn, not only the
+// first k the pool lists, and the same holds for the questions a passage's set takes.
+TEST(AdaptiveSection, EquallyInformativeQuestionsAllComeUp) {
+    std::vector<Item> items;
+    for (int id = 1; id <= 6; ++id)
+        items.push_back(reasoning(id, 0, 1, 0.2));
+    for (int id = 11; id <= 16; ++id)
+        items.push_back(reading(id, 1, 0, 1, 0.2));
+    const Pool pool(items);
+    const ContentPlan plan = adaptive::planOf({{R, 1}, {RC, 3}});
+    std::map<int, int> drawn;
+    for (std::uint64_t seed = 0; seed < 300; ++seed) {
+        AdaptiveSection section(pool, plan, {}, seed, {3, 0.5});
+        section.fillUnansweredAsWrong();
+        for (int id : section.path())
+            ++drawn[id];
+    }
+    for (const Item& item : items) {
+        // Each reasoning question opens about one section in six, each reading question is in
+        // about half the sets.
+        const double expected = item.kind == R ? 300 / 6.0 : 300 / 2.0;
+        EXPECT_NEAR(drawn[item.id], expected, expected * 0.4) << "question " << item.id;
+    }
+}
+
 // A passage counts as seen when any of its questions was met; it gives way to an unseen passage
 // whose set lies within the window, and is taken when none does.
 TEST(AdaptiveSection, AvoidsSeenPassagesOnlyWhenAnUnseenOneFits) {
