@@ -97,6 +97,8 @@ TEST(SimulateCommand, JsonReportHoldsTheKeysAndTheEnginesFigures) {
     EXPECT_DOUBLE_EQ(o["mean_se"].toDouble(), r.overall.meanSe);
     EXPECT_DOUBLE_EQ(o["coverage"].toDouble(), r.overall.coverage);
     EXPECT_DOUBLE_EQ(o["max_exposure"].toDouble(), r.maxExposure);
+    EXPECT_DOUBLE_EQ(o["max_exposure_reasoning"].toDouble(), r.maxExposureReasoning);
+    EXPECT_DOUBLE_EQ(o["max_exposure_reading"].toDouble(), r.maxExposureReading);
     EXPECT_DOUBLE_EQ(o["unused_share"].toDouble(), r.unusedShare);
     EXPECT_EQ(o["deciles"].toArray().size(), 10);
 }
@@ -104,8 +106,8 @@ TEST(SimulateCommand, JsonReportHoldsTheKeysAndTheEnginesFigures) {
 TEST(SimulateCommand, TableNamesEveryFigureAndEveryDecile) {
     const Finished run = simulate({"--sections", "100", "--seed", "3", "--theta", "1.5"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    for (const char* figure :
-         {"bias", "RMSE", "mean SE", "coverage", "max exposure", "unused", "processor"})
+    for (const char* figure : {"bias", "RMSE", "mean SE", "coverage", "max exposure", "reasoning",
+                               "reading", "unused", "processor"})
         EXPECT_TRUE(run.out.contains(figure)) << figure;
     EXPECT_TRUE(run.out.contains("true ability 1.5"));
     EXPECT_EQ(run.out.count("+1.50 ..  +1.50"), 10)

@@ -12,25 +12,30 @@ namespace {
 using adaptive::Item;
 using adaptive::ItemKind;
 
-// Three reasoning questions near the middle and two so far out that they tell nothing anywhere
-// a candidate can be: every section asks the three, the middle one first.
-TEST(Simulation, CountsExposureFromTheSecondPositionAndTheUnusedShare) {
+// Three reasoning questions near the middle, two so far out that they tell nothing anywhere a
+// candidate can be, and one passage of two questions. Every section opens with the middle
+// question, which does not count; the second position takes the question above or below it
+// after a right or a wrong answer, about half the time each; the passage comes every time.
+TEST(Simulation, CountsExposureFromTheSecondPositionByKindAndTheUnusedShare) {
     const adaptive::Pool pool({{1, ItemKind::Reasoning, 0, 1, 0, 0},
                                {2, ItemKind::Reasoning, 0, 1, 0.3, 0},
                                {3, ItemKind::Reasoning, 0, 1, -0.3, 0},
                                {4, ItemKind::Reasoning, 0, 1, 60, 0},
-                               {5, ItemKind::Reasoning, 0, 1, -60, 0}});
+                               {5, ItemKind::Reasoning, 0, 1, -60, 0},
+                               {6, ItemKind::Reading, 9, 1, 0, 0},
+                               {7, ItemKind::Reading, 9, 1, 0.1, 0}});
     adaptive::SimulationSettings settings;
-    settings.sections = 200;
+    settings.sections = 400;
     settings.rules.randomesque = 1;
-    const auto plan = adaptive::planOf({{ItemKind::Reasoning, 3}});
+    const auto plan = adaptive::planOf({{ItemKind::Reasoning, 2}, {ItemKind::Reading, 2}});
     const adaptive::SimulationReport r = adaptive::simulate(pool, plan, settings);
-    EXPECT_EQ(r.overall.sections, 200);
-    EXPECT_DOUBLE_EQ(r.unusedShare, 2.0 / 5.0);
-    // Questions 2 and 3 come at the second and third positions of every section; question 1
-    // always opens, which does not count.
+    EXPECT_EQ(r.overall.sections, 400);
+    EXPECT_DOUBLE_EQ(r.unusedShare, 2.0 / 7.0);
     EXPECT_DOUBLE_EQ(r.maxExposure, 1.0);
-    EXPECT_TRUE(r.maxExposureId == 2 || r.maxExposureId == 3) << r.maxExposureId;
+    EXPECT_TRUE(r.maxExposureId == 6 || r.maxExposureId == 7) << r.maxExposureId;
+    EXPECT_DOUBLE_EQ(r.maxExposureReading, 1.0);
+    EXPECT_GT(r.maxExposureReasoning, 0.4);
+    EXPECT_LT(r.maxExposureReasoning, 0.6);
 }
 
 TEST(Simulation, DecilesSplitTheCandidatesByTrueAbilityAndAddUpToTheWhole) {
