@@ -22,7 +22,7 @@ void BM_SimulateSections(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * settings.sections);
 }
-BENCHMARK(BM_SimulateSections)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SimulateSections)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A section answered up to `position` (alternately right and wrong), then one more answer and
 // the question after it: the work the screen asks of the engine between two questions. Setting
