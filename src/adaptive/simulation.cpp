@@ -89,9 +89,9 @@ SimulationReport simulate(const Pool& pool, const ContentPlan& plan,
         r.unusedShare = double(std::count(everUsed.begin(), everUsed.end(), false)) / pool.size();
         for (int i = 0; i < pool.size(); ++i) {
             const double rate = double(exposures[i]) / settings.sections;
-            double& most = pool.items()[i].kind == ItemKind::Reading ? r.maxExposureReading
-                                                                     : r.maxExposureReasoning;
-            most = std::max(most, rate);
+            double& highest = pool.items()[i].kind == ItemKind::Reading ? r.maxExposureReading
+                                                                        : r.maxExposureReasoning;
+            highest = std::max(highest, rate);
         }
     }
     std::sort(outcomes.begin(), outcomes.end(),
