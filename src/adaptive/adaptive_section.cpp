@@ -1,6 +1,7 @@
 #include "adaptive_section.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace adaptive {
 
@@ -28,12 +29,27 @@ std::vector<Candidate> preferUnseen(std::vector<Candidate> all, double window) {
     return all;
 }
 
-// Most informative first (ties by reference, so that a seed always gives the same order), then
-// a seeded choice among the first k.
-int pickAmongBest(std::vector<Candidate> ranked, int k, std::mt19937_64& random) {
-    std::sort(ranked.begin(), ranked.end(), [](const Candidate& x, const Candidate& y) {
-        return x.information != y.information ? x.information > y.information : x.ref < y.ref;
+// Most informative first. Equally informative ones (questions with the same parameters) come
+// in a seeded random order, not the pool's: otherwise the k drawn from among them would always
+// be the first k the pool lists, and the rest would never be asked.
+template <typename T, typename Information>
+void rankByInformation(std::vector<T>& all, Information information, std::mt19937_64& random) {
+    std::vector<std::pair<std::uint64_t, T>> keyed;
+    keyed.reserve(all.size());
+    for (T& x : all)
+        keyed.emplace_back(random(), std::move(x));
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& x, const auto& y) {
+        const double ix = information(x.second), iy = information(y.second);
+        return ix != iy ? ix > iy : x.first < y.first;
     });
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = std::move(keyed[i].second);
+}
+
+// A seeded choice among the k most informative.
+int pickAmongBest(std::vector<Candidate> ranked, int k, std::mt19937_64& random) {
+    rankByInformation(
+        ranked, [](const Candidate& c) { return c.information; }, random);
     const auto among = std::min<std::size_t>(std::max(k, 1), ranked.size());
     return ranked[random() % among].ref;
 }
@@ -103,33 +119,35 @@ int AdaptiveSection::chooseReasoning() {
                                        rules_.randomesque, random_);
 }
 
-// The passage whose `length` most informative unused questions tell the most, as a set; its
-// questions then come in the passage's order. A passage with fewer unused questions than the
+// The passage whose `length` most informative questions tell the most, as a set; its questions
+// then come in the passage's order. A passage is read once in a section: one whose questions
+// this section has asked already is not offered again. A passage with fewer questions than the
 // set needs is taken only when no passage has enough.
 void AdaptiveSection::choosePassage(int length) {
     passageQueue_.clear();
     std::map<int, std::vector<int>> sets;
     std::vector<Candidate> full, short_;
     for (const auto& [key, questions] : pool_.passages()) {
-        std::vector<std::pair<double, int>> unused;
+        if (std::any_of(questions.begin(), questions.end(), [&](int i) { return used(i); }))
+            continue;
+        std::vector<std::pair<double, int>> ranked;
         bool seenPassage = false;
         for (int i : questions) {
             seenPassage = seenPassage || seen(i);
-            if (!used(i)) unused.push_back({information(pool_.items()[i], theta_), i});
+            ranked.push_back({information(pool_.items()[i], theta_), i});
         }
-        if (unused.empty()) continue;
-        std::stable_sort(unused.begin(), unused.end(),
-                         [](const auto& x, const auto& y) { return x.first > y.first; });
-        unused.resize(std::min<std::size_t>(unused.size(), length));
+        rankByInformation(
+            ranked, [](const auto& x) { return x.first; }, random_);
+        ranked.resize(std::min<std::size_t>(ranked.size(), length));
         Candidate c{0, 0, seenPassage, key};
         std::vector<int>& set = sets[key];
-        for (const auto& [info, i] : unused) {
+        for (const auto& [info, i] : ranked) {
             c.information += info;
-            c.difficulty += pool_.items()[i].b / unused.size();
+            c.difficulty += pool_.items()[i].b / ranked.size();
             set.push_back(i);
         }
         std::sort(set.begin(), set.end()); // the passage's own order
-        (int(unused.size()) == length ? full : short_).push_back(c);
+        (int(ranked.size()) == length ? full : short_).push_back(c);
     }
     std::vector<Candidate>& from = full.empty() ? short_ : full;
     if (from.empty()) return;

@@ -1,8 +1,10 @@
 #pragma once
 // The ability estimate after a run of answers: the expected a-posteriori (EAP) value over a
 // fixed grid with a standard normal prior, and the posterior standard deviation as its standard
-// error. The grid reaches 6 logits either way, so that no pattern (all right or all wrong
-// included) keeps a share of its posterior beyond the ends.
+// error. The grid reaches 10 logits either way, so that no pattern (all right or all wrong
+// included) keeps a share of its posterior beyond the ends: 23 right answers to questions of
+// difficulty +4 put the posterior's mean near +4.8 with a spread of up to 0.65, and a grid
+// ending at 6 would cut its tail off (the mean 0.04 too low).
 
 #include <array>
 #include <utility>
@@ -17,9 +19,9 @@ struct Estimate {
     double se = 1;
 };
 
-inline constexpr int kGridPoints = 241; // every 0.05 logit from -6 to +6
-inline constexpr double kGridLow = -6.0;
-inline constexpr double kGridHigh = 6.0;
+inline constexpr int kGridPoints = 401; // every 0.05 logit from -10 to +10
+inline constexpr double kGridLow = -10.0;
+inline constexpr double kGridHigh = 10.0;
 double gridPoint(int g);
 
 using GridValues = std::array<double, kGridPoints>;

@@ -23,7 +23,9 @@ Pool provisionalPool(const bank::Bank& bank) {
 
 // Until the current section has a pool of its own, it draws on the reading and reasoning
 // questions of the specified section's bank.
-const bank::Bank& shippedPoolQuestions() { return bank::builtInBank(); }
+const bank::Bank& shippedPoolQuestions() {
+    return bank::builtInBank();
+}
 
 const Pool& shippedPool() {
     static const Pool pool = provisionalPool(shippedPoolQuestions());

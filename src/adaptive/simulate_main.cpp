@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "shipped_pool.h"
@@ -51,6 +52,8 @@ void printJson(const SimulationReport& r, const SimulationSettings& s) {
     o.insert("randomesque", s.rules.randomesque);
     o.insert("max_exposure", r.maxExposure);
     o.insert("max_exposure_id", r.maxExposureId);
+    o.insert("max_exposure_reasoning", r.maxExposureReasoning);
+    o.insert("max_exposure_reading", r.maxExposureReading);
     o.insert("unused_share", r.unusedShare);
     o.insert("seconds", r.seconds);
     QJsonArray deciles;
@@ -75,10 +78,12 @@ void printTable(const SimulationReport& r, const SimulationSettings& s, int pool
     std::printf("bias          %+.3f\nRMSE          %.3f\nmean SE       %.3f\n"
                 "coverage      %.3f  (true ability within estimate +/- 1 SE)\n"
                 "max exposure  %.3f  (question %d, positions 2-23)\n"
+                "  reasoning   %.3f\n"
+                "  reading     %.3f\n"
                 "unused        %.3f  of the pool\n"
                 "time          %.2f s of processor\n\n",
-                a.bias, a.rmse, a.meanSe, a.coverage, r.maxExposure, r.maxExposureId, r.unusedShare,
-                r.seconds);
+                a.bias, a.rmse, a.meanSe, a.coverage, r.maxExposure, r.maxExposureId,
+                r.maxExposureReasoning, r.maxExposureReading, r.unusedShare, r.seconds);
     if (r.deciles.empty()) return;
     std::printf("true ability           n    bias   RMSE  mean SE  coverage\n");
     for (const DecileRow& d : r.deciles)
@@ -115,14 +120,18 @@ void printItems(const Pool& pool) {
                    {"c", i.c}});
 }
 
-// "--name value" pairs and bare flags.
+// "--name value" pairs and bare flags. An option the command does not know is refused, so that
+// a misspelt one never runs the default in its place.
 std::optional<std::map<std::string, std::string>> options(int argc, char** argv) {
+    static const std::set<std::string> flags = {"--json", "--items"};
+    static const std::set<std::string> valued = {"--sections", "--seed", "--theta", "--k",
+                                                 "--estimate"};
     std::map<std::string, std::string> o;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        if (name == "--json" || name == "--items") {
+        if (flags.count(name)) {
             o[name] = "";
-        } else if (name.rfind("--", 0) == 0 && i + 1 < argc) {
+        } else if (valued.count(name) && i + 1 < argc) {
             o[name] = argv[++i];
         } else {
             return std::nullopt;

@@ -87,6 +87,12 @@ SimulationReport simulate(const Pool& pool, const ContentPlan& plan,
         r.maxExposure = double(*most) / settings.sections;
         r.maxExposureId = pool.items()[most - exposures.begin()].id;
         r.unusedShare = double(std::count(everUsed.begin(), everUsed.end(), false)) / pool.size();
+        for (int i = 0; i < pool.size(); ++i) {
+            const double rate = double(exposures[i]) / settings.sections;
+            double& highest = pool.items()[i].kind == ItemKind::Reading ? r.maxExposureReading
+                                                                        : r.maxExposureReasoning;
+            highest = std::max(highest, rate);
+        }
     }
     std::sort(outcomes.begin(), outcomes.end(),
               [](const Outcome& x, const Outcome& y) { return x.truth < y.truth; });

@@ -37,6 +37,9 @@ struct SimulationReport {
     Accuracy overall;
     double maxExposure = 0; // of any question, counting positions 2 to the end
     int maxExposureId = 0;
+    // The same by kind: a passage's questions are bound to be asked more often when the pool
+    // has few passages for the plan's sets.
+    double maxExposureReasoning = 0, maxExposureReading = 0;
     double unusedShare = 0;         // questions of the pool no section used
     std::vector<DecileRow> deciles; // by true ability, lowest first
     double seconds = 0;             // processor time the sections took
