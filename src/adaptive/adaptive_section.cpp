@@ -152,7 +152,7 @@ void AdaptiveSection::choosePassage(int length) {
     std::vector<Candidate>& from = full.empty() ? short_ : full;
     if (from.empty()) return;
     const int key = pickAmongBest(preferUnseen(std::move(from), rules_.seenWindow),
-                                  rules_.randomesque, random_);
+                                  rules_.passageRandomesque, random_);
     passageQueue_.assign(sets[key].begin(), sets[key].end());
 }
 

@@ -22,6 +22,11 @@ struct SelectionRules {
     // Questions met in earlier attempts are taken only when no unseen one lies this close (in
     // logits) to the difficulty of the best one.
     double seenWindow = 0.5;
+    // The same for a passage at the start of a passage's set. A section reads four of the pool's
+    // twelve passages, so a passage can stay below two in five sections only if the choice
+    // ranges over nearly all of them; which of the passage's questions are asked still follows
+    // the information at the current estimate.
+    int passageRandomesque = 10;
 };
 
 class AdaptiveSection {

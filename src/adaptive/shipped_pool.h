@@ -6,11 +6,9 @@
 
 namespace adaptive {
 
-// The reading and reasoning questions of a bank laid out in difficulty blocks, with the
-// parameters each record gives and, where it gives none, provisional ones from its block
-// (easiest b = -1, middle b = 0, hardest b = +1; a = 1; c = 0.2). A reading question's passage
-// is its group's.
-Pool provisionalPool(const bank::Bank& bank);
+// The reading and reasoning questions of a pool file with the parameters each record gives (c
+// defaults to 0.2, a blind guess among five choices). A reading question's passage is its own.
+Pool poolOf(const bank::Bank& questions);
 
 // The questions of the current section's pool, with their texts and passages: what the screens
 // show of an item the engine chose. Built once.

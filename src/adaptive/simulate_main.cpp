@@ -2,7 +2,7 @@
 // engine's estimate for any response pattern, so that anyone can check it against their own
 // computation.
 //
-//   verbalcat-simulate --sections N --seed S [--theta X] [--k K] [--json]
+//   verbalcat-simulate --sections N --seed S [--theta X] [--k K] [--passage-k K] [--json]
 //   verbalcat-simulate --estimate ID:0|1,ID:0|1,...
 //   verbalcat-simulate --items
 #include <QJsonArray>
@@ -24,12 +24,14 @@ namespace {
 using namespace adaptive;
 
 int usage(const char* why) {
-    std::fprintf(stderr,
-                 "verbalcat-simulate: %s\n"
-                 "usage: verbalcat-simulate --sections N --seed S [--theta X] [--k K] [--json]\n"
-                 "       verbalcat-simulate --estimate ID:0|1,ID:0|1,...\n"
-                 "       verbalcat-simulate --items\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "verbalcat-simulate: %s\n"
+        "usage: verbalcat-simulate --sections N --seed S [--theta X] [--k K] [--passage-k K]\n"
+        "                          [--json]\n"
+        "       verbalcat-simulate --estimate ID:0|1,ID:0|1,...\n"
+        "       verbalcat-simulate --items\n",
+        why);
     return 2;
 }
 
@@ -50,6 +52,7 @@ void printJson(const SimulationReport& r, const SimulationSettings& s) {
     o.insert("seed", QString::number(s.seed));
     o.insert("theta", s.theta ? QJsonValue(*s.theta) : QJsonValue(QJsonValue::Null));
     o.insert("randomesque", s.rules.randomesque);
+    o.insert("passage_randomesque", s.rules.passageRandomesque);
     o.insert("max_exposure", r.maxExposure);
     o.insert("max_exposure_id", r.maxExposureId);
     o.insert("max_exposure_reasoning", r.maxExposureReasoning);
@@ -70,11 +73,12 @@ void printJson(const SimulationReport& r, const SimulationSettings& s) {
 void printTable(const SimulationReport& r, const SimulationSettings& s, int poolSize) {
     const Accuracy& a = r.overall;
     std::printf(
-        "%d simulated sections, seed %llu, %s, randomesque k = %d, pool of %d questions\n\n",
+        "%d simulated sections, seed %llu, %s, randomesque k = %d (passages %d), pool of %d "
+        "questions\n\n",
         a.sections, static_cast<unsigned long long>(s.seed),
         s.theta ? QStringLiteral("true ability %1").arg(*s.theta).toUtf8().constData()
                 : "true abilities drawn from N(0, 1)",
-        s.rules.randomesque, poolSize);
+        s.rules.randomesque, s.rules.passageRandomesque, poolSize);
     std::printf("bias          %+.3f\nRMSE          %.3f\nmean SE       %.3f\n"
                 "coverage      %.3f  (true ability within estimate +/- 1 SE)\n"
                 "max exposure  %.3f  (question %d, positions 2-23)\n"
@@ -124,8 +128,8 @@ void printItems(const Pool& pool) {
 // a misspelt one never runs the default in its place.
 std::optional<std::map<std::string, std::string>> options(int argc, char** argv) {
     static const std::set<std::string> flags = {"--json", "--items"};
-    static const std::set<std::string> valued = {"--sections", "--seed", "--theta", "--k",
-                                                 "--estimate"};
+    static const std::set<std::string> valued = {"--sections", "--seed",      "--theta",
+                                                 "--k",        "--passage-k", "--estimate"};
     std::map<std::string, std::string> o;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
@@ -174,6 +178,11 @@ int main(int argc, char** argv) {
         const auto k = whole(o->at("--k"), 1, 1000);
         if (!k) return usage("--k takes a whole number from 1");
         s.rules.randomesque = int(*k);
+    }
+    if (o->count("--passage-k")) {
+        const auto k = whole(o->at("--passage-k"), 1, 1000);
+        if (!k) return usage("--passage-k takes a whole number from 1");
+        s.rules.passageRandomesque = int(*k);
     }
     const SimulationReport r = simulate(pool, currentSectionPlan(), s);
     if (o->count("--json"))

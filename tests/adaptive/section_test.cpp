@@ -193,7 +193,7 @@ TEST(AdaptiveSection, AvoidsSeenPassagesOnlyWhenAnUnseenOneFits) {
         SCOPED_TRACE(unseenDifficulty);
         const Pool pool({reading(1, 10, 0), reading(2, 10, 0), reading(3, 20, unseenDifficulty),
                          reading(4, 20, unseenDifficulty)});
-        AdaptiveSection section(pool, plan, {2}, 7, {1, 0.5});
+        AdaptiveSection section(pool, plan, {2}, 7, {1, 0.5, 1});
         section.fillUnansweredAsWrong();
         for (int id : section.path())
             EXPECT_EQ(pool.find(id)->passage, expectedPassage);

@@ -7,24 +7,32 @@
 #include <map>
 
 #include "bank/bank.h"
+#include "key_spread.h"
 
 using namespace bank;
 
 namespace {
 constexpr int kN = 41;
-int blockOf(int id) { return (id - 1) / kN; }
-int positionOf(int id) { return (id - 1) % kN + 1; }
+int blockOf(int id) {
+    return (id - 1) / kN;
+}
+int positionOf(int id) {
+    return (id - 1) % kN + 1;
+}
 // Ids a complete block holds: block 1 all 41 positions, blocks 0 and 2 positions 4-41.
 QSet<int> expectedIds(int block) {
     QSet<int> ids;
-    for (int p = block == 1 ? 1 : 4; p <= kN; ++p) ids.insert(block * kN + p);
+    for (int p = block == 1 ? 1 : 4; p <= kN; ++p)
+        ids.insert(block * kN + p);
     return ids;
 }
-bool isNumberedItem(int id) { return blockOf(id) < 2 && (positionOf(id) == 5 || positionOf(id) == 6); }
+bool isNumberedItem(int id) {
+    return blockOf(id) < 2 && (positionOf(id) == 5 || positionOf(id) == 6);
+}
 } // namespace
 
 class ShippedBank : public testing::Test {
-protected:
+  protected:
     const Bank& b = builtInBank();
 };
 
@@ -35,7 +43,8 @@ TEST_F(ShippedBank, LoadsWithoutStructureErrors) {
 
 TEST_F(ShippedBank, EveryBlockIsCompleteOrAbsentAndTheStartBlockIsThere) {
     std::map<int, QSet<int>> present;
-    for (const Record& r : b.records) present[blockOf(r.id)].insert(r.id);
+    for (const Record& r : b.records)
+        present[blockOf(r.id)].insert(r.id);
     EXPECT_TRUE(present.count(1)) << "block 1, where every section starts, is missing";
     for (const auto& [block, ids] : present) {
         ASSERT_LE(block, 2) << "no block 3 in this build";
@@ -68,44 +77,19 @@ TEST_F(ShippedBank, KeysAreBalancedWithinEachBlock) {
     }
     for (const auto& [block, counts] : keys)
         for (int letter = 1; letter <= 5; ++letter) {
-            const double share = double(counts.count(letter) ? counts.at(letter) : 0) / sizes[block];
+            const double share =
+                double(counts.count(letter) ? counts.at(letter) : 0) / sizes[block];
             EXPECT_GE(share, 0.15) << "block " << block << " key " << letter;
             EXPECT_LE(share, 0.25) << "block " << block << " key " << letter;
         }
 }
 
-// A candidate must not be able to beat the section by picking the longest (or shortest) choice,
-// or by favouring a letter: within each kind, the key is a longest choice in at most a quarter of
-// the questions, a shortest choice in at most a quarter, and every letter holds 12-28 % of keys.
 TEST_F(ShippedBank, NoKindLetsTheLengthOrTheLetterGiveTheKeyAway) {
-    struct Spread {
-        int questions = 0, longest = 0, shortest = 0;
-        std::map<int, int> letters;
-    };
-    std::map<Kind, Spread> kinds;
-    for (const Record& r : b.records) {
-        Spread& s = kinds[r.kind];
-        ++s.questions;
-        ++s.letters[r.answer];
-        const qsizetype key = r.choices[r.answer - 1].size();
-        qsizetype longest = 0, shortest = std::numeric_limits<qsizetype>::max();
-        for (const QString& c : r.choices) {
-            longest = std::max(longest, c.size());
-            shortest = std::min(shortest, c.size());
-        }
-        s.longest += key == longest;
-        s.shortest += key == shortest;
-    }
+    const auto kinds = keySpreads(b.records);
     ASSERT_EQ(kinds.size(), 3u);
     for (const auto& [kind, s] : kinds) {
         SCOPED_TRACE(static_cast<int>(kind));
-        EXPECT_LE(s.longest, 0.25 * s.questions) << "keys that are a longest choice";
-        EXPECT_LE(s.shortest, 0.25 * s.questions) << "keys that are a shortest choice";
-        for (int letter = 1; letter <= 5; ++letter) {
-            const int n = s.letters.count(letter) ? s.letters.at(letter) : 0;
-            EXPECT_GE(n, 0.12 * s.questions) << "key " << letter;
-            EXPECT_LE(n, 0.28 * s.questions) << "key " << letter;
-        }
+        expectNoGiveaway(s);
     }
 }
 
@@ -124,7 +108,8 @@ TEST_F(ShippedBank, TextsKeepTheirLengthLimits) {
     for (const Record& r : b.records) {
         SCOPED_TRACE(r.id);
         EXPECT_LE(r.stem.join(QStringLiteral("\r\n")).size(), 611);
-        for (const QString& c : r.choices) EXPECT_LE(c.size(), 270);
+        for (const QString& c : r.choices)
+            EXPECT_LE(c.size(), 270);
         EXPECT_LE(r.explanation.join(QStringLiteral("\r\n")).size(), 1634);
         EXPECT_GE(r.explanation.join(QString()).size(), 150) << "explain the key and the traps";
     }
