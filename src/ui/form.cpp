@@ -94,7 +94,9 @@ bool Form::focusNextPrevChild(bool next) {
     return false;
 }
 
-Form::Control& Form::control(QWidget* w) { return controls_[w]; }
+Form::Control& Form::control(QWidget* w) {
+    return controls_[w];
+}
 
 QRect Form::twips(const QWidget* w) const {
     auto it = controls_.constFind(w);
@@ -228,8 +230,12 @@ void Form::setFont(QWidget* w, double points, bool bold) {
     applyFont(w, c);
 }
 
-void Form::setFontSize(QWidget* w, double points) { setFont(w, points, fontBold(w)); }
-void Form::setBold(QWidget* w, bool bold) { setFont(w, fontPoints(w), bold); }
+void Form::setFontSize(QWidget* w, double points) {
+    setFont(w, points, fontBold(w));
+}
+void Form::setBold(QWidget* w, bool bold) {
+    setFont(w, fontPoints(w), bold);
+}
 
 double Form::fontPoints(const QWidget* w) const {
     auto it = controls_.constFind(w);
@@ -349,6 +355,12 @@ void Form::closeAsQuit(QCloseEvent* e, const std::function<void()>& quit) {
     if (ending_) e->accept(); // Yes: this close is the one Quit asked for
 }
 
+void Form::moveFocus(QWidget* w) {
+    focusRing_->setKeepMode(true);
+    w->setFocus(Qt::OtherFocusReason);
+    focusRing_->setKeepMode(false);
+}
+
 void Form::withoutFocusRing(const std::function<void()>& f) {
     const bool shown = focusRing_->isVisible();
     focusRing_->hide();
@@ -364,7 +376,8 @@ void Form::setVisibleIfChanged(QWidget* w, bool visible) {
 void clearGroup(QButtonGroup* group) {
     const bool exclusive = group->exclusive();
     group->setExclusive(false);
-    for (QAbstractButton* b : group->buttons()) b->setChecked(false);
+    for (QAbstractButton* b : group->buttons())
+        b->setChecked(false);
     group->setExclusive(exclusive);
 }
 

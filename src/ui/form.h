@@ -22,7 +22,7 @@ class FocusRing;
 
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form(QWidget* parent = nullptr);
 
     // Shows the window maximised; without a window manager to honour that, it takes the whole
@@ -83,6 +83,9 @@ public:
     bool boxOpen() const { return boxesOpen_ > 0; }
 
     FocusRing* focusRing() const { return focusRing_; }
+    // Gives `w` the keyboard focus for the candidate: the ring follows it after keyboard work and
+    // stays out of sight after mouse work.
+    void moveFocus(QWidget* w);
     // Runs `f` with the focus ring out of sight: a picture of the window is printed without it.
     void withoutFocusRing(const std::function<void()>& f);
 
