@@ -34,7 +34,7 @@ WrongPositions judgeCurrentPositions(state::Module1& m, const state::CurrentReco
 }
 
 QString currentScoreBoxText(const state::CurrentRecord& r) {
-    // Each number stands after a space of its own, as in the specified section's box.
+    // Each number stands after a space of its own, as in the 41-question section's box.
     return QStringLiteral("SECTION SCORE:  %1").arg(r.score) + state::kCrLf +
            QStringLiteral("Likely %1 to %2 (estimate)").arg(r.bandLow).arg(r.bandHigh) +
            state::kCrLf + QStringLiteral("Percentile:  about %1%").arg(r.percentile);

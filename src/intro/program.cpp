@@ -122,7 +122,7 @@ void Program::showAnswerPage() {
         form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
         form3_->setShowPrintScreen([this] { showPrintScreen(); });
         form3_->setCurrentSection(currentRecord());
-        // The study report reads the specified section's record; the current section's report
+        // The study report reads the 41-question section's record; the current section's report
         // comes with the history's second version.
         if (!currentRecord()) form3_->setShowStudyReport([this] { showStudyReport(); });
         form3_->setExplanationNote(seenBeforeThisSection());
@@ -191,7 +191,7 @@ QString Program::readSavedTest() {
     return QStringLiteral("The saved test could not be opened.\n%1").arg(r.error);
 }
 
-// The practice history keeps the specified section's attempts; the current section's go into
+// The practice history keeps the 41-question section's attempts; the current section's go into
 // its second version, which has a column for the format.
 void Program::recordLiveSection() {
     if (currentRecord()) return;

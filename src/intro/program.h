@@ -80,7 +80,7 @@ class Program {
     std::function<QString(int)> seenBeforeThisSection();
 
     // The current section: the live run (null until Start Current Section) and the record the
-    // answer page shows, live or reviewed (null for the specified section).
+    // answer page shows, live or reviewed (null for the 41-question section).
     section::CurrentRun* currentRun() const { return currentRun_.get(); }
     const state::CurrentRecord* currentRecord() const;
     // The engine's seed for the current section; a random one unless a test sets it.

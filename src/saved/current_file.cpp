@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "adaptive/final_score.h"
 #include "adaptive/pool_slots.h"
 #include "joined_text.h"
 #include "saved_file_lines.h"
@@ -243,8 +244,7 @@ void apply(const Staged& s, state::Module1& m, state::CurrentRecord& r, const ad
         put(m.qsecpart, p, pos.seconds);
         put(m.pacefactor, p, pos.figure);
     }
-    out.theta = *s.theta;
-    out.se = *s.se;
+    adaptive::scoreFinalEstimate(out, {*s.theta, *s.se});
     r = out;
 }
 

@@ -1,21 +1,11 @@
 #include "current_run.h"
 
 #include "adaptive/content_plan.h"
+#include "adaptive/final_score.h"
 #include "adaptive/pool_slots.h"
-#include "adaptive/score_scale.h"
 #include "state/current_format.h"
 
 namespace section {
-
-void scoreFinalEstimate(state::CurrentRecord& r, const adaptive::Estimate& e) {
-    r.theta = e.theta;
-    r.se = e.se;
-    r.score = adaptive::sectionScore(e.theta);
-    const adaptive::ScoreBand band = adaptive::scoreBand(e.theta, e.se);
-    r.bandLow = band.low;
-    r.bandHigh = band.high;
-    r.percentile = adaptive::percentileOf(r.score);
-}
 
 CurrentRun::CurrentRun(state::Module1& m, state::SkillLevel level, std::uint64_t seed,
                        std::set<int> seenBefore, const adaptive::Pool& pool,
@@ -70,7 +60,7 @@ void CurrentRun::finish(state::CurrentEnding how) {
         m_.useranswer.clear(p);
     }
     takeTrajectory();
-    scoreFinalEstimate(record_, engine_.rescore(state::finalRightness(record_)));
+    adaptive::scoreFinalEstimate(record_, engine_.rescore(state::finalRightness(record_)));
     record_.ending = how;
 }
 

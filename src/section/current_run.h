@@ -16,9 +16,6 @@
 
 namespace section {
 
-// The score, band and percentile of a final estimate, by the engine's score map.
-void scoreFinalEstimate(state::CurrentRecord& r, const adaptive::Estimate& e);
-
 class CurrentRun {
   public:
     // Applies the level's section size, clock and schedule to the record and puts the first

@@ -42,7 +42,7 @@ class Form2 : public ui::Form {
     // keeps for itself until told otherwise).
     void setSectionLog(state::SectionLog* log) { log_ = log ? log : &ownLog_; }
     const state::SectionLog& sectionLog() const { return *log_; }
-    // Runs the current section on this run of the engine instead of the specified section: set
+    // Runs the current section on this run of the engine instead of the 41-question section: set
     // before the screen is first shown. It adds the Bookmark button and the review's controls.
     void setCurrentRun(CurrentRun* run);
     state::SectionFormat format() const;
@@ -90,7 +90,7 @@ class Form2 : public ui::Form {
     QPushButton* helpbutt = nullptr;
     QPushButton* Command2 = nullptr;
     QTextEdit* Text2 = nullptr;
-    // The current section's controls (none in the specified section).
+    // The current section's controls (none in the 41-question section).
     QPushButton* bookmark = nullptr;
     QPushButton* backToReview = nullptr;
     QLabel* editsLeft = nullptr;

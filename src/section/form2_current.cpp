@@ -1,6 +1,6 @@
 // The test screen's part in a current section: the Bookmark button, the engine's next question
 // after each confirmation, the review (its list in a window of its own, a question opened from it
-// on this screen), and the end, where unanswered positions count as wrong. The specified section
+// on this screen), and the end, where unanswered positions count as wrong. The 41-question section
 // never reaches this file: every entry checks for the current section's run.
 #include "form2.h"
 

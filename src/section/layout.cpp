@@ -8,7 +8,7 @@ constexpr std::array<int, 5> kNarrowButtons = {1180, 2620, 4060, 5500, 6940};
 constexpr std::array<int, 5> kWideButtons = {2380, 3820, 5260, 6700, 8140};
 constexpr std::array<int, 5> kMathTops = {2780, 3400, 4000, 4600, 5200};
 
-// A verbal position beside the passage in `group` (0: none); `headings` puts the specified
+// A verbal position beside the passage in `group` (0: none); `headings` puts the 41-question
 // section's "Questions 2 - 4" before the passage where that section has it.
 void planVerbal(const state::Module1& m, int group, bool headings, bool wide, LayoutPlan& plan) {
     const int type = m.testtype;
