@@ -50,8 +50,7 @@ QString currentCategoryBoxText(const state::CurrentRecord& r) {
                    QStringLiteral("Reasoning: %1 of %2")
                        .arg(state::rightOfKind(r, QuestionKind::Reasoning))
                        .arg(state::positionsOfKind(r, QuestionKind::Reasoning));
-    if (r.unanswered > 0)
-        text += lfcr + QStringLiteral("Unanswered: %1 (counted wrong)").arg(r.unanswered);
+    if (r.unanswered > 0) text += lfcr + QStringLiteral("Unanswered: %1 (wrong)").arg(r.unanswered);
     return text;
 }
 

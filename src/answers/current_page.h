@@ -23,7 +23,7 @@ WrongPositions judgeCurrentPositions(state::Module1& m, const state::CurrentReco
 
 // "SECTION SCORE:  81", "Likely 78 to 84 (estimate)", "Percentile:  about 70%", joined by CR LF.
 QString currentScoreBoxText(const state::CurrentRecord& r);
-// "Reading Comp:  7 of 13", "Reasoning: 6 of 10", and "Unanswered: 2 (counted wrong)" where
+// "Reading Comp:  7 of 13", "Reasoning: 6 of 10", and "Unanswered: 2 (wrong)" where
 // any were; joined by LF CR as the 41-question section's category box is.
 QString currentCategoryBoxText(const state::CurrentRecord& r);
 

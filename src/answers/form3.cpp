@@ -289,6 +289,8 @@ void Form3::fillTable() {
         const Row& row = rows[p];
         setText(row.rans, m_.rightletter[p].text());
         setText(row.ans, current_ ? currentAnswerText(current_->at(p)) : m_.ansletter[p].text());
+        // Three characters where the column was made for one: smaller, so that all three show.
+        if (current_ && currentAnswerText(current_->at(p)).size() > 1) setFont(row.ans, 7, false);
         setText(row.sec, timeBoxText(m_, p));
         if (isOverDoubleTime(m_, p)) setForeColor(row.sec, color::blue);
     }

@@ -303,17 +303,17 @@ QString currentSectionText(const QString& nl) {
             {0, s("THE CURRENT SECTION")},
             {1, s("The exam's Verbal section today has 23 questions in 45 minutes, reading "
                   "comprehension and critical reasoning only (no sentence correction). Like the "
-                  "section above it is adaptive, question by question, and you answer each "
-                  "question before the next one comes.")},
-            {2, s("You may bookmark any question (the Bookmark button, or Alt+M). Once you have "
+                  "41-question section of Press to Start it is adaptive, question by question, "
+                  "and you answer each question before the next one comes.")},
+            {1, s("You may bookmark any question (the Bookmark button, or Alt+M). Once you have "
                   "answered the 23rd question, and while time remains, a review screen lists "
                   "the questions: you may open any of them again and change up to three "
                   "answers in all. If time runs out first, the questions left unanswered count "
                   "as wrong.")},
-            {2, s("The section is scored from 60 to 90, with the range your score likely lies "
+            {1, s("The section is scored from 60 to 90, with the range your score likely lies "
                   "in and a percentile. The score is an estimate made by this program, not an "
                   "official score.")},
-            {2, s("The skill level you set on this screen sets the Test Cadencer of the current "
+            {1, s("The skill level you set on this screen sets the Test Cadencer of the current "
                   "section too. Press Start Current Section to begin.")},
         },
         nl);

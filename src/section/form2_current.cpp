@@ -98,7 +98,7 @@ void Form2::showReviewList() {
     hide();
     review_->showRows(reviewRows(current_->record()), current_->editsLeft(), from ? from : 1);
     review_->showTimeLeft(m_.minutesleft, m_.secondsleft);
-    review_->showMaximized();
+    ui::showMaximizedWindow(review_.get());
     review_->raise();
     review_->activateWindow();
 }

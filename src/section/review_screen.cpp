@@ -1,9 +1,11 @@
 #include "review_screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace section {
 
@@ -15,6 +17,8 @@ ReviewScreen::ReviewScreen(ui::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("ReviewScreen"));
     setWindowTitle(QStringLiteral("Question Review & Edit"));
+    title = new QLabel(windowTitle(), this);
+    title->setObjectName(QStringLiteral("title"));
     heading = new QLabel(
         QStringLiteral("You have answered every question. While time remains you may open any "
                        "question, change its answer and confirm it as before: the review allows "
@@ -43,15 +47,15 @@ ReviewScreen::ReviewScreen(ui::Dialogs& dialogs, QWidget* parent)
     buttons->addWidget(endButton);
     // The list keeps a readable width on a wide screen.
     auto* column = new QVBoxLayout;
+    column->addWidget(title);
     column->addWidget(heading);
     column->addLayout(counts);
     column->addWidget(list, 1);
     column->addLayout(buttons);
-    auto* page = new QWidget(this);
-    page->setLayout(column);
-    page->setMaximumWidth(760);
+    page_ = new QWidget(this);
+    page_->setLayout(column);
     auto* outer = new QHBoxLayout(this);
-    outer->addWidget(page);
+    outer->addWidget(page_);
     setTabOrder(list, openButton);
     setTabOrder(openButton, endButton);
 }
@@ -69,7 +73,7 @@ void ReviewScreen::buildList() {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    list->header()->setStretchLastSection(true);
     // Return (and a double click) opens the row's question.
     connect(list, &QTreeWidget::itemActivated, this, [this] { open_Click(); });
 }
@@ -87,7 +91,17 @@ void ReviewScreen::showRows(const std::vector<ReviewRow>& rows, int left, int cu
     if (!list->currentItem() && list->topLevelItemCount() > 0)
         list->setCurrentItem(list->topLevelItem(0));
     editsLeft->setText(editsLeftText(left));
+    fitColumns();
     list->setFocus(Qt::OtherFocusReason);
+}
+
+// Each column as wide as its widest text and a little room, so that no two texts meet.
+void ReviewScreen::fitColumns() {
+    const int room = 3 * list->fontMetrics().averageCharWidth();
+    for (int c = 0; c + 1 < kColumns; ++c) {
+        list->resizeColumnToContents(c);
+        list->setColumnWidth(c, list->columnWidth(c) + room);
+    }
 }
 
 void ReviewScreen::showTimeLeft(int minutes, int seconds) {
@@ -115,6 +129,22 @@ void ReviewScreen::endReview_Click() {
         ui::DefaultButton::No);
     --boxesOpen_;
     if (answer == ui::kYes) emit endRequested();
+}
+
+// The text grows with the window, as the test screen's does, and the list keeps a readable
+// width on a wide screen.
+void ReviewScreen::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const double k = std::clamp(height() / 600.0, 1.0, 2.0);
+    QFont f = QApplication::font();
+    f.setPointSizeF(f.pointSizeF() * k);
+    if (font() != f) setFont(f);
+    QFont bold = f;
+    bold.setBold(true);
+    bold.setPointSizeF(f.pointSizeF() * 1.3);
+    if (title->font() != bold) title->setFont(bold);
+    page_->setMaximumWidth(qRound(760 * k));
+    fitColumns();
 }
 
 // Closing the window is End Review, with its question.

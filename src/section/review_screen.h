@@ -32,6 +32,7 @@ class ReviewScreen : public QWidget {
     void endReview_Click(); // asks first; No is the default
 
     // Controls.
+    QLabel* title = nullptr;
     QLabel* heading = nullptr;
     QLabel* editsLeft = nullptr;
     QLabel* timeLeft = nullptr;
@@ -45,11 +46,14 @@ class ReviewScreen : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void buildList();
+    void fitColumns();
 
     ui::Dialogs& dialogs_;
+    QWidget* page_ = nullptr;
     int boxesOpen_ = 0;
     int shownMinutes_ = -1, shownSeconds_ = -1;
 };

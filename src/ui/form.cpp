@@ -32,13 +32,25 @@ void Form::showMaximizedForm() {
 }
 
 void Form::takeMaximizedSize() {
-    const QScreen* s = screen();
-    if (!s) return;
-    // A maximised window's frame is the platform's: known once the native window exists, unless
-    // a window manager has yet to frame it (then the window is scaled again when it does).
+    if (!screen()) return;
     create();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setGeometry(s->availableGeometry().marginsRemoved(frame));
+    setGeometry(maximizedGeometry(this));
+}
+
+// A maximised window's frame is the platform's: known once the native window exists, unless a
+// window manager has yet to frame it (then the window is scaled again when it does).
+QRect maximizedGeometry(const QWidget* window) {
+    const QScreen* s = window->screen();
+    if (!s) return window->geometry();
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    return s->availableGeometry().marginsRemoved(frame);
+}
+
+void showMaximizedWindow(QWidget* window) {
+    window->winId(); // the native window, and with it the frame
+    window->setGeometry(maximizedGeometry(window));
+    window->showMaximized();
 }
 
 void Form::ensureLoaded() {

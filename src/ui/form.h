@@ -146,4 +146,10 @@ class Form : public QWidget {
 // Clears every option of a group, which an exclusive group does not allow by itself.
 void clearGroup(QButtonGroup* group);
 
+// The geometry a top-level window has maximised: the available screen less the platform's
+// frame, which a window manager may never apply itself.
+QRect maximizedGeometry(const QWidget* window);
+// Shows a window maximised, taking the whole available screen itself without a window manager.
+void showMaximizedWindow(QWidget* window);
+
 } // namespace ui

@@ -2,6 +2,8 @@
 // colours, score box and band (against the engine's own figures, computed here), category box and
 // help, and Save Test with Review Prior Test of its own file.
 #include <QFile>
+#include <QFontMetrics>
+#include <QTextDocument>
 
 #include "adaptive/score_scale.h"
 #include "answers/answer_table.h"
@@ -16,9 +18,13 @@ using ui::kYes;
 
 namespace {
 
-QString letter(int k) { return QString(QChar(u'A' + k - 1)); }
+QString letter(int k) {
+    return QString(QChar(u'A' + k - 1));
+}
 // What a text box shows of a text joined with CR LF.
-QString shown(QString s) { return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString shown(QString s) {
+    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 class CurrentPage : public CurrentScreen {
   protected:
@@ -93,9 +99,17 @@ TEST_F(CurrentPage, TwentyThreeRowsWithTheirAnswersColoursAndEdits) {
     EXPECT_EQ(ui::Form::textOf(row6.ans), letter(m.useranswer[6]));
     EXPECT_EQ(page->foreColor(row6.ans), ui::color::red);
     EXPECT_EQ(ui::Form::textOf(row6.rans), letter(m.qanswer[6]));
-    EXPECT_EQ(ui::Form::textOf(row6.sec), QStringLiteral("1:00   ") +
-                                              answers::figureText(m.pacefactor[6]));
+    EXPECT_EQ(ui::Form::textOf(row6.sec),
+              QStringLiteral("1:00   ") + answers::figureText(m.pacefactor[6]));
 
+    // The first and the final answer show whole in the box, at the sizes the page is used at.
+    for (QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        page->resize(size);
+        const QFontMetrics fm(row3.ans->font());
+        EXPECT_LE(fm.horizontalAdvance(ui::Form::textOf(row3.ans)) + 4,
+                  row3.ans->contentsRect().width())
+            << size.width();
+    }
     page->exp_Click(3);
     const QString explanation = ui::Form::textOf(page->expq);
     EXPECT_TRUE(explanation.contains(shown(m.qtext[3].text())));
@@ -116,17 +130,19 @@ TEST_F(CurrentPage, TheScoreBoxAndBandAreTheEnginesFigures) {
     sectionWithEdits();
     const adaptive::Estimate e = finalEstimate();
     const int score = adaptive::sectionScore(e.theta);
-    EXPECT_EQ(ui::Form::textOf(page->Text1),
-              QStringLiteral("SECTION SCORE:  %1\nLikely %2 to %3 (estimate)\nPercentile:  about %4%")
-                  .arg(score)
-                  .arg(adaptive::sectionScore(e.theta - e.se))
-                  .arg(adaptive::sectionScore(e.theta + e.se))
-                  .arg(adaptive::percentileOf(score)));
+    EXPECT_EQ(
+        ui::Form::textOf(page->Text1),
+        QStringLiteral("SECTION SCORE:  %1\nLikely %2 to %3 (estimate)\nPercentile:  about %4%")
+            .arg(score)
+            .arg(adaptive::sectionScore(e.theta - e.se))
+            .arg(adaptive::sectionScore(e.theta + e.se))
+            .arg(adaptive::percentileOf(score)));
     const int reading = countReading(false);
     EXPECT_EQ(reading, 13);
     const int readingRight = countReading(true);
     int right = 0;
-    for (int p = 1; p <= 23; ++p) right += m.useranswer[p].num() == m.qanswer[p].num();
+    for (int p = 1; p <= 23; ++p)
+        right += m.useranswer[p].num() == m.qanswer[p].num();
     EXPECT_EQ(ui::Form::textOf(page->scoretext),
               QStringLiteral("Reading Comp:  %1 of 13\nReasoning: %2 of 10")
                   .arg(readingRight)
@@ -142,7 +158,19 @@ TEST_F(CurrentPage, UnansweredQuestionsAreCountedAndSaid) {
     fake.dialogs.expect(QStringLiteral("Time has expired!"), kOk);
     run(3000);
     ASSERT_TRUE(page->isVisible());
-    EXPECT_TRUE(ui::Form::textOf(page->scoretext).endsWith(QStringLiteral("\nUnanswered: 3 (counted wrong)")));
+    EXPECT_TRUE(
+        ui::Form::textOf(page->scoretext).endsWith(QStringLiteral("\nUnanswered: 3 (wrong)")));
+    // The three lines show whole in the category box and the score box's in its box.
+    for (QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        page->resize(size);
+        const QRect box = page->scoretext->contentsRect();
+        const QRect need = QFontMetrics(page->scoretext->font())
+                               .boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap,
+                                             page->scoretext->text());
+        EXPECT_LE(need.height(), box.height()) << size.width();
+        EXPECT_LE(page->Text1->document()->size().height(), page->Text1->viewport()->height())
+            << size.width();
+    }
     for (int p = 21; p <= 23; ++p) {
         EXPECT_EQ(ui::Form::textOf(page->rows[p].ans), QString());
         EXPECT_EQ(ui::Form::textOf(page->rows[p].rans), letter(m.qanswer[p]));
@@ -150,8 +178,10 @@ TEST_F(CurrentPage, UnansweredQuestionsAreCountedAndSaid) {
             QStringLiteral("unanswered, counted wrong")));
     }
     const adaptive::Estimate e = finalEstimate();
-    EXPECT_TRUE(ui::Form::textOf(page->Text1).startsWith(
-        QStringLiteral("SECTION SCORE:  %1\n").arg(adaptive::sectionScore(e.theta))));
+    EXPECT_TRUE(
+        ui::Form::textOf(page->Text1)
+            .startsWith(
+                QStringLiteral("SECTION SCORE:  %1\n").arg(adaptive::sectionScore(e.theta))));
 }
 
 // Saved, and reviewed in a fresh run, the page is the same page; saved again, the file is the

@@ -1,8 +1,9 @@
 // Opens a screen of the current section on the real screen, to look at it:
 //   current_preview --screen=intro|test|review|page [--position=N] [--bookmark] [--edits]
-//                   [--expire] [--exp=P] [--width=TWIPS] [--shot=FILE]
+//                   [--expire] [--exp=P] [--edit=P] [--width=TWIPS] [--shot=FILE]
 // intro: the introduction screen showing the current section's text; test: the test screen at
-// position N; review: the review list after every answer; page: the answer page. --shot saves
+// position N; review: the review list after every answer (--edit: question P opened from it);
+// page: the answer page. --shot saves
 // a picture of the whole screen after a moment and ends.
 #include <QApplication>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "answers/form3.h"
 #include "bank/bank.h"
 #include "intro/form1.h"
+#include "intro/frm_splash.h"
 #include "section/current_run.h"
 #include "section/form2.h"
 #include "section/review_screen.h"
@@ -52,15 +54,16 @@ int main(int argc, char** argv) {
     std::unique_ptr<answers::Form3> form3;
     if (screen == QLatin1String("intro")) {
         form1.ensureLoaded();
-        form1.showIntroScreen();
+        if (QWidget* splash = form1.splash()) splash->close(); // as a key press does
         form1.currentAbout_Click();
+        form1.currentStart->setFocus(Qt::TabFocusReason);
     } else {
         state::writeBuildConfiguration(m);
         m.newline = QStringLiteral("\r\n\r\n");
         state::writeWeights(m);
         m.screenwidth = option(args, QStringLiteral("--width"), platform.screen.widthTwips());
-        run = std::make_unique<section::CurrentRun>(m, state::SkillLevel::Medium, 4, std::set<int>{},
-                                                    adaptive::shippedPool(),
+        run = std::make_unique<section::CurrentRun>(m, state::SkillLevel::Medium, 4,
+                                                    std::set<int>{}, adaptive::shippedPool(),
                                                     adaptive::shippedPoolQuestions());
         form2 = std::make_unique<section::Form2>(m, platform, bank::builtInBank());
         form2->setCurrentRun(run.get());
@@ -69,16 +72,13 @@ int main(int argc, char** argv) {
         form2->setShowAnswerPage([&] { form3->showMaximizedForm(); });
         m.running = 1;
         form2->showMaximizedForm();
-        const int position = screen == QLatin1String("test")
-                                 ? option(args, QStringLiteral("--position"), 1)
-                                 : 24;
+        const int position =
+            screen == QLatin1String("test") ? option(args, QStringLiteral("--position"), 1) : 24;
         for (int p = 1; p < position; ++p) {
             const int key = m.qanswer[p];
+            form2->Timer1_Timer();
+            if (p % 7 == 2) form2->bookmark->click();
             confirm(*form2, m, p % 3 == 0 ? key % 5 + 1 : key);
-            if (p % 7 == 2) {
-                form2->bookmark->click();
-                form2->Timer1_Timer();
-            }
             if (args.contains(QStringLiteral("--expire")) && p == 18) break;
         }
         if (args.contains(QStringLiteral("--bookmark"))) form2->bookmark->click();
@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
                 form2->openForEdit(p);
                 confirm(*form2, m, m.qanswer[p]);
             }
+        }
+        if (const int edit = option(args, QStringLiteral("--edit"), 0); edit > 0) {
+            form2->openForEdit(edit);
+            form2->options[m.qanswer[edit] % 5]->click(); // a change, not yet confirmed
         }
         if (screen == QLatin1String("page")) {
             if (args.contains(QStringLiteral("--expire"))) {
