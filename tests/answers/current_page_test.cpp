@@ -30,7 +30,7 @@ class CurrentPage : public CurrentScreen {
   protected:
     void SetUp() override {
         CurrentScreen::SetUp();
-        page = std::make_unique<answers::Form3>(m, platform, bank::builtInBank());
+        page = std::make_unique<answers::Form3>(m, *platform, bank::builtInBank());
         page->setCurrentSection(&current->record());
         form->setShowAnswerPage([this] { page->showMaximizedForm(); });
     }
@@ -204,7 +204,7 @@ TEST_F(CurrentPage, TheSavedFileRoundTrip) {
         saved::reviewCurrentTest(other, reviewed, fake.paths.file, adaptive::shippedPool(),
                                  adaptive::shippedPoolQuestions());
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    answers::Form3 again(other, platform, bank::builtInBank());
+    answers::Form3 again(other, *platform, bank::builtInBank());
     again.setCurrentSection(&reviewed);
     again.showMaximizedForm();
     EXPECT_EQ(fixture::pageSnapshot(again), live);
