@@ -12,7 +12,9 @@ using fixture::reader;
 
 namespace {
 // What a text box shows of a text joined with CR LF.
-QString shown(QString s) { return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString shown(QString s) {
+    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 } // namespace
 using ui::kNo;
 using ui::kOk;
@@ -82,7 +84,8 @@ TEST_F(CurrentScreen, TheReviewListIsReadAndWorkedFromTheKeyboard) {
     EXPECT_EQ(row->text(3), section::answerLetter(m.useranswer[5]));
     // Whichever cell a listener stands on, the row is one sentence.
     const QString sentence = section::reviewRows(current->record())[4].sentence;
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(row->data(c, Qt::AccessibleTextRole).toString(), sentence);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(row->data(c, Qt::AccessibleTextRole).toString(), sentence);
     QApplication::setActiveWindow(review());
     list->setFocus();
     list->setCurrentItem(list->topLevelItem(0));
@@ -204,9 +207,9 @@ TEST_F(CurrentScreen, ThreeEditsAllowedAndTheFourthRefused) {
     openRow(12);
     EXPECT_EQ(text(form->editsLeft), QStringLiteral("Edits left: 0"));
     const int answer12 = m.useranswer[12];
-    fake.dialogs.expect(QStringLiteral("Your answer to question 12 stays %1")
-                            .arg(section::answerLetter(answer12)),
-                        kOk);
+    fake.dialogs.expect(
+        QStringLiteral("Your answer to question 12 stays %1").arg(section::answerLetter(answer12)),
+        kOk);
     confirm(changeTo(12));
     EXPECT_EQ(m.useranswer[12].num(), answer12);
     EXPECT_TRUE(form->options[answer12 - 1]->isChecked()) << "the answer stays marked";
@@ -296,4 +299,29 @@ TEST_F(CurrentScreen, ANewQuestionTakesTheFocus) {
     QTest::keyClick(form->Questiontext, Qt::Key_Down);
     EXPECT_EQ(m.useranswer[2].num(), 1);
     EXPECT_EQ(QApplication::focusWidget(), form->options[0]);
+}
+
+// Pause, Help and Hide Time do in the current section what they do in the other one: the clock
+// stands still while paused or while the help is open.
+TEST_F(CurrentScreen, PauseHelpAndHideTimeWorkAsInTheOtherSection) {
+    tick();
+    run(100);
+    const double elapsed = m.elapsed;
+    fake.dialogs.expect(QStringLiteral("Test is now paused"), kOk);
+    fake.dialogs.whileOpen = [this] { run(500); };
+    form->pause->click();
+    fake.dialogs.whileOpen = nullptr;
+    tick();
+    EXPECT_NEAR(m.elapsed.num(), elapsed, 0.01);
+    form->helpbutt->click();
+    EXPECT_TRUE(form->Text2->isVisible());
+    run(300);
+    form->helpbutt->click();
+    tick();
+    EXPECT_NEAR(m.elapsed.num(), elapsed, 0.01);
+    form->Command2->click();
+    EXPECT_TRUE(form->TIMELEFT->isHidden());
+    EXPECT_TRUE(form->pace->isHidden());
+    EXPECT_EQ(form->sectionLog().count(state::Interruption::Pause), 1);
+    EXPECT_EQ(form->sectionLog().count(state::Interruption::Help), 1);
 }
