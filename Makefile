@@ -33,7 +33,7 @@ test-asan: deps
 	@cmake --build --preset asan
 	@ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --preset asan
 
-# FUZZ_SECONDS=N runs the saved-test reader's fuzzer for N seconds (default 60).
+# FUZZ_SECONDS=N runs each saved-test reader's fuzzer for N seconds (default 60).
 FUZZ_SECONDS ?= 60
 fuzz:
 	@sh scripts/install-deps.sh fuzz

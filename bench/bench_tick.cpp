@@ -1,6 +1,7 @@
 // The test screen's tick: its cost on an unchanged position, against a tick that sets every text
-// again and reloads the bank; and the processor time a running section takes with the real 1 ms
-// timer, against an empty event loop with the same timer.
+// again and reloads the bank, and in the current section; the current section's confirmation up
+// to its next question on screen, the engine included; and the processor time a running section
+// takes with the real 1 ms timer, against an empty event loop with the same timer.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,9 +13,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "adaptive/shipped_pool.h"
 #include "bank/bank.h"
-#include "state/catalogue.h"
+#include "section/current_run.h"
 #include "section/form2.h"
+#include "state/catalogue.h"
 #include "ui/fake_platform.h"
 #include "ui/real_platform.h"
 
@@ -49,6 +52,63 @@ void BM_TickSteady(benchmark::State& state) { runTicks(state, false); }
 void BM_TickLiteral(benchmark::State& state) { runTicks(state, true); }
 BENCHMARK(BM_TickSteady);
 BENCHMARK(BM_TickLiteral);
+
+// A current section on the test screen, as Start Current Section leaves it.
+struct CurrentSection {
+    ui::FakePlatform fake;
+    ui::Platform platform = fake.platform();
+    state::Module1 m;
+    std::unique_ptr<section::CurrentRun> run;
+    std::unique_ptr<section::Form2> form;
+    explicit CurrentSection(std::uint64_t seed) {
+        configure(m, 28800);
+        run = std::make_unique<section::CurrentRun>(m, state::SkillLevel::Medium, seed,
+                                                    std::set<int>{}, adaptive::shippedPool(),
+                                                    adaptive::shippedPoolQuestions());
+        form = std::make_unique<section::Form2>(m, platform, bank::builtInBank());
+        form->setCurrentRun(run.get());
+        form->resize(1920, 1080);
+        form->show();
+        form->Timer1_Timer();
+    }
+    // Marks a choice and presses Next Question twice, as the candidate confirms.
+    void confirm() {
+        form->options[m.questnum % 5]->click();
+        form->Nextquestion_Click();
+        form->Nextquestion_Click();
+    }
+};
+
+// Beside BM_TickSteady, on the same kind of position: a reading question beside its passage.
+void BM_TickSteadyCurrent(benchmark::State& state) {
+    CurrentSection s(1);
+    s.confirm(); // position 2 reads the first passage
+    for (int i = 0; i < 3; ++i) s.form->Timer1_Timer();
+    for (auto _ : state) {
+        s.fake.clock.advance(0.001);
+        s.form->Timer1_Timer();
+    }
+}
+BENCHMARK(BM_TickSteadyCurrent);
+
+// From the confirming press to the next question on screen: the engine's estimate and choice,
+// the question put into its slot, and the tick that shows it. A new section every 22 answers.
+void BM_ConfirmToNextQuestion(benchmark::State& state) {
+    std::unique_ptr<CurrentSection> s;
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        if (!s || s->run->answered() >= 22) {
+            state.PauseTiming();
+            s.reset();
+            s = std::make_unique<CurrentSection>(++seed);
+            state.ResumeTiming();
+        }
+        s->fake.clock.advance(30);
+        s->confirm();
+        s->form->Timer1_Timer();
+    }
+}
+BENCHMARK(BM_ConfirmToNextQuestion)->Unit(benchmark::kMillisecond);
 
 // ---- processor share over ten seconds, measured on child processes ----
 

@@ -48,10 +48,23 @@ QString overTimeParagraph() {
                           "is read with it.");
 }
 
-} // namespace
+// The current section's score, said once, where the page explains it.
+const std::vector<Piece> currentScorePieces() {
+    return {
+        {QStringLiteral("SECTION SCORE"), 1},
+        {QStringLiteral("The score of the current section runs from 60 to 90. It is the score "
+                        "of the engine's estimate of your ability from your final answers; "
+                        "\"Likely\" gives the scores one standard error below and above that "
+                        "estimate, and the percentile is about the share of test takers who "
+                        "score lower. The score is an estimate from rated item parameters, not a "
+                        "calibration on real candidates. Questions left unanswered when time ran "
+                        "out count as wrong."),
+         2},
+    };
+}
 
-QString answerHelpText(const QString& nl, HelpWording w) {
-    const std::vector<Piece> pieces = {
+std::vector<Piece> helpPieces(HelpWording w, bool current) {
+    std::vector<Piece> pieces = {
         {QStringLiteral("PRESS 'CLEAR HELP' to close this display"), 1},
         {QStringLiteral("This answer/explanation page will allow you to conveniently see your full "
                         "diagnostic on a single screen. This makes it easier to analyze your test "
@@ -61,7 +74,10 @@ QString answerHelpText(const QString& nl, HelpWording w) {
         {QStringLiteral("This is the question number."), 2},
         {QStringLiteral("COLUMN Yr: your answer"), 1},
         {QStringLiteral(
-             "This is the answer you have given. If it is incorrect, it is shown in red."),
+             "This is the answer you have given. If it is incorrect, it is shown in red.") +
+             (current ? QStringLiteral(" An answer you changed in the review shows the first "
+                                       "answer and the final one (B\u2192C).")
+                      : QString()),
          2},
         {QStringLiteral("COLUMN Ri: right answer"), 1},
         {QStringLiteral("This is the correct answer to the question."), 2},
@@ -79,8 +95,19 @@ QString answerHelpText(const QString& nl, HelpWording w) {
              : QStringLiteral("Press the gray button to see the question explanation."),
          0},
     };
+    if (current) {
+        const std::vector<Piece> score = currentScorePieces();
+        pieces.insert(pieces.end() - 2, score.begin(), score.end()); // before COLUMN Ex
+    }
+    return pieces;
+}
+
+} // namespace
+
+QString answerHelpText(const QString& nl, HelpWording w, bool current) {
     QString out;
-    for (const Piece& p : pieces) out += p.first + nl.repeated(p.second);
+    for (const Piece& p : helpPieces(w, current))
+        out += p.first + nl.repeated(p.second);
     return out;
 }
 

@@ -8,7 +8,8 @@ namespace answers {
 
 enum class HelpWording { Opening, Toggle };
 
-// The help text, its paragraphs joined by `newline`; no line break after the closing line.
-QString answerHelpText(const QString& newline, HelpWording wording);
+// The help text, its paragraphs joined by `newline`; no line break after the closing line. For
+// a current section it says how an edited answer shows and what the score is.
+QString answerHelpText(const QString& newline, HelpWording wording, bool current = false);
 
 } // namespace answers

@@ -11,7 +11,8 @@ namespace {
 // Section types as a set of bits.
 constexpr unsigned types(std::initializer_list<int> list) {
     unsigned bits = 0;
-    for (int t : list) bits |= 1u << t;
+    for (int t : list)
+        bits |= 1u << t;
     return bits;
 }
 constexpr unsigned kAllTypes = types({0, 1, 2, 3, 4});
@@ -97,7 +98,10 @@ TextVariant textVariant(int position, int testtype) {
 }
 
 QString explanationText(const state::Module1& m, int n) {
-    const TextVariant v = textVariant(n, m.testtype);
+    return explanationText(m, n, textVariant(n, m.testtype));
+}
+
+QString explanationText(const state::Module1& m, int n, const TextVariant& v) {
     const QString nl = m.newline.text();
     const int id = m.qdisplayed[n];
     QString out;
@@ -115,19 +119,21 @@ QString explanationText(const state::Module1& m, int n) {
         out += nl.repeated(v.breaksAfterLetter);
     }
     out += m.qtext[id].text();
-    const QString labels[5] = {
-        v.wideFirstLabel ? QStringLiteral("A)  ") : QStringLiteral("A) "), QStringLiteral("B) "),
-        QStringLiteral("C) "), QStringLiteral("D) "),
-        v.wideFifthLabel ? QStringLiteral("E)  ") : QStringLiteral("E) ")};
+    const QString labels[5] = {v.wideFirstLabel ? QStringLiteral("A)  ") : QStringLiteral("A) "),
+                               QStringLiteral("B) "), QStringLiteral("C) "), QStringLiteral("D) "),
+                               v.wideFifthLabel ? QStringLiteral("E)  ") : QStringLiteral("E) ")};
     const QString choices[5] = {m.choicea[id].text(), m.choiceb[id].text(), m.choicec[id].text(),
                                 m.choiced[id].text(), m.choicee[id].text()};
     const int shown = v.fourChoices ? 4 : 5;
-    for (int k = 0; k < shown; ++k) out += nl + nl + labels[k] + choices[k];
+    for (int k = 0; k < shown; ++k)
+        out += nl + nl + labels[k] + choices[k];
     out += nl + nl + m.qexplain[id].text();
     return out;
 }
 
-bool closesHelp(int position) { return position != 19 && position != 20; }
+bool closesHelp(int position) {
+    return position != 19 && position != 20;
+}
 
 FigurePlan figurePlan(int position, int testtype, int testnumber) {
     FigurePlan plan;

@@ -11,20 +11,22 @@ namespace answers {
 
 // How a position's text departs from the standard text in one section type.
 struct TextVariant {
-    int passageFirst = 0;         // passage index standing before the header, 0 for none
-    int breaksAfterPassage = 1;   // line breaks after a passage that stands first
-    int passageAfterHeader = 0;   // line breaks after passage 2 placed after the header, 0 for none
+    int passageFirst = 0;       // passage index standing before the header, 0 for none
+    int breaksAfterPassage = 1; // line breaks after a passage that stands first
+    int passageAfterHeader = 0; // line breaks after passage 2 placed after the header, 0 for none
     bool crlfBeforePassage = false; // the passage after the header is joined by crlf
-    int breaksAfterLetter = 1;    // line breaks between the header's letter and what follows
+    int breaksAfterLetter = 1;      // line breaks between the header's letter and what follows
     bool headerWithoutAnswer = false;
-    bool fourChoices = false;     // no fifth choice
-    bool wideFirstLabel = false;  // "A)  "
-    bool wideFifthLabel = false;  // "E)  "
+    bool fourChoices = false;    // no fifth choice
+    bool wideFirstLabel = false; // "A)  "
+    bool wideFifthLabel = false; // "E)  "
 };
 TextVariant textVariant(int position, int testtype);
 
 // The explanation text of a position, from the record as it stands.
 QString explanationText(const state::Module1& m, int position);
+// The same composed by a given variant (a current section's positions have their own).
+QString explanationText(const state::Module1& m, int position, const TextVariant& variant);
 
 // Whether the position's button closes the help (all but 19 and 20).
 bool closesHelp(int position);

@@ -5,8 +5,10 @@
 
 #include "answer_table.h"
 #include "commands.h"
+#include "current_page.h"
 #include "explanations.h"
 #include "print/print_paths.h"
+#include "saved/current_file.h"
 #include "saved/saved_file_format.h"
 #include "table_keys.h"
 #include "ui/colors.h"
@@ -27,7 +29,9 @@ const QString kHelpOffCaption = QStringLiteral("How to use this page");
 const QString kStartText =
     QStringLiteral("Press \"How to use this page\" for column explanations.\r\n");
 
-QByteArray numbered(const char* name, int p) { return QByteArray(name) + QByteArray::number(p); }
+QByteArray numbered(const char* name, int p) {
+    return QByteArray(name) + QByteArray::number(p);
+}
 
 QLineEdit* makeRowBox(QWidget* parent, const QByteArray& name) {
     auto* box = new QLineEdit(parent);
@@ -84,7 +88,8 @@ void Form3::buildTable() {
     setBackColor(Label44, color::white);
     Line3 = new ui::Line(this, "Line3");
     place(Line3, 120, 233, 4200, 15);
-    for (int p = 1; p <= kMaxPositions; ++p) buildRow(p);
+    for (int p = 1; p <= kMaxPositions; ++p)
+        buildRow(p);
 }
 
 void Form3::buildRow(int p) {
@@ -243,7 +248,8 @@ void Form3::Form_Load() {
     applyNarrowRule();
     hideRowsAfterSection();
     fillTable();
-    const WrongPositions wrong = judgePositions(m_);
+    const WrongPositions wrong =
+        current_ ? judgeCurrentPositions(m_, *current_) : judgePositions(m_);
     markWrong(wrong);
     describeRows(wrong);
     showScores();
@@ -267,7 +273,7 @@ void Form3::applyNarrowRule() {
 
 void Form3::hideRowsAfterSection() {
     for (int p = 1; p <= kMaxPositions; ++p) {
-        const RowVisibility v = rowVisibility(p, m_.testtype);
+        const RowVisibility v = current_ ? currentRowVisibility(p) : rowVisibility(p, m_.testtype);
         const Row& row = rows[p];
         row.number->setVisible(v.number);
         row.ans->setVisible(v.yr);
@@ -279,10 +285,12 @@ void Form3::hideRowsAfterSection() {
 
 void Form3::fillTable() {
     for (int p = 1; p <= kMaxPositions; ++p) {
-        if (!isFilled(p, m_.testtype)) continue;
+        if (current_ ? !isCurrentPosition(p) : !isFilled(p, m_.testtype)) continue;
         const Row& row = rows[p];
         setText(row.rans, m_.rightletter[p].text());
-        setText(row.ans, m_.ansletter[p].text());
+        setText(row.ans, current_ ? currentAnswerText(current_->at(p)) : m_.ansletter[p].text());
+        // Three characters where the column was made for one: smaller, so that all three show.
+        if (current_ && currentAnswerText(current_->at(p)).size() > 1) setFont(row.ans, 7, false);
         setText(row.sec, timeBoxText(m_, p));
         if (isOverDoubleTime(m_, p)) setForeColor(row.sec, color::blue);
     }
@@ -295,12 +303,22 @@ void Form3::markWrong(const WrongPositions& wrong) {
 
 // Read with the row's button, the whole row is one sentence.
 void Form3::describeRows(const WrongPositions& wrong) {
-    for (int p = 1; p <= kMaxPositions; ++p)
-        if (isFilled(p, m_.testtype) && !rows[p].exp->isHidden())
-            rows[p].exp->setAccessibleDescription(rowSentence(m_, p, wrong[p]));
+    for (int p = 1; p <= kMaxPositions; ++p) {
+        if (current_ ? !isCurrentPosition(p) : !isFilled(p, m_.testtype)) continue;
+        if (rows[p].exp->isHidden()) continue;
+        rows[p].exp->setAccessibleDescription(current_
+                                                  ? currentRowSentence(m_, *current_, p, wrong[p])
+                                                  : rowSentence(m_, p, wrong[p]));
+    }
 }
 
 void Form3::showScores() {
+    if (current_) {
+        scoretext->show();
+        setText(scoretext, currentCategoryBoxText(*current_).remove(u'\r'));
+        setText(Text1, currentScoreBoxText(*current_));
+        return;
+    }
     if (m_.testtype == 1) {
         scoretext->show();
         // The caption's lines are joined by LF then CR; a label would draw that CR as a blank at
@@ -325,7 +343,7 @@ void Form3::switchHelpOn(HelpWording wording) {
     m_.helpshown = 1;
     setBackColor(Command2, color::lightYellow);
     m_.newline = state::kCrLf;
-    forceText(Text2, answerHelpText(m_.newline.text(), wording));
+    forceText(Text2, answerHelpText(m_.newline.text(), wording, current_ != nullptr));
     Text2->show();
     setText(Command2, QStringLiteral("Clear Help"));
 }
@@ -345,18 +363,23 @@ void Form3::closeHelpForExplanation() {
     Text2->hide();
 }
 
-void Form3::Command2_Click() { toggleHelp(HelpWording::Toggle); }
+void Form3::Command2_Click() {
+    toggleHelp(HelpWording::Toggle);
+}
 
 // ---- explanations ----
 
 void Form3::exp_Click(int n) {
-    QString text = explanationText(m_, n);
-    // After the explanation, never instead of any of it.
-    if (const QString note = note_ ? note_(m_.qdisplayed[n]) : QString(); !note.isEmpty())
+    QString text = current_ ? currentExplanationText(m_, *current_, n) : explanationText(m_, n);
+    // After the explanation, never instead of any of it; a question is known by its id in the
+    // bank or the pool.
+    const int id = current_ ? current_->at(n).poolId : m_.qdisplayed[n].num();
+    if (const QString note = note_ ? note_(id) : QString(); !note.isEmpty())
         text += state::kCrLf + state::kCrLf + note;
     forceText(expq, text);
-    if (closesHelp(n)) closeHelpForExplanation();
-    const FigurePlan plan = figurePlan(n, m_.testtype, m_.testnumber);
+    if (current_ || closesHelp(n)) closeHelpForExplanation();
+    // The current section has no figures.
+    const FigurePlan plan = current_ ? FigurePlan{} : figurePlan(n, m_.testtype, m_.testnumber);
     place(expq, twips(expq).x(), plan.textTop, twips(expq).width(), plan.textHeight);
     Shape1->setVisible(plan.shape1);
     Shape2->setVisible(plan.shape2);
@@ -392,7 +415,9 @@ void Form3::Command1_Click() {
     endProgram(platform_.end);
 }
 
-void Form3::closeEvent(QCloseEvent* e) { closeAsQuit(e, [this] { Command1_Click(); }); }
+void Form3::closeEvent(QCloseEvent* e) {
+    closeAsQuit(e, [this] { Command1_Click(); });
+}
 
 // ---- the table from the keyboard ----
 
@@ -430,8 +455,9 @@ bool Form3::moveInTable(int from, int key) {
 }
 
 void Form3::Command3_Click() {
-    const saved::SaveResult r =
-        saved::saveTest(m_, platform_.paths.savedTestFile(), writeBytes_);
+    const QString path = platform_.paths.savedTestFile();
+    const saved::SaveResult r = current_ ? saved::saveCurrentTest(m_, *current_, path, writeBytes_)
+                                         : saved::saveTest(m_, path, writeBytes_);
     if (!r.ok) {
         box(r.error, QStringLiteral("Save Test"), Icon::Warning, Buttons::Ok);
         return;

@@ -14,6 +14,7 @@
 #include "bank/bank.h"
 #include "saved/saved_file_format.h"
 #include "scoring.h"
+#include "state/current_record.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -23,7 +24,7 @@ namespace answers {
 
 class Form3 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     Form3(state::Module1& m, ui::Platform& platform, const bank::Bank& bank,
           QWidget* parent = nullptr);
 
@@ -37,6 +38,9 @@ public:
     // A line added after a question's explanation text, by question id (the practice history's
     // "Seen on ..."); nothing is added where it gives an empty text.
     void setExplanationNote(std::function<QString(int id)> note) { note_ = std::move(note); }
+    // Shows a current section (its 23 rows, its score and band) from this record, kept by the
+    // caller; set before the page is first shown. Save Test then writes its own file.
+    void setCurrentSection(const state::CurrentRecord* record) { current_ = record; }
 
     // Handlers.
     void Command1_Click(); // Quit
@@ -116,6 +120,7 @@ public:
     int tabStopRow_ = 1; // the row whose explanation button Tab reaches
     saved::WriteBytes writeBytes_ = saved::writeWhole;
     std::function<QString(int)> note_;
+    const state::CurrentRecord* current_ = nullptr;
 };
 
 } // namespace answers

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace bank {
 
@@ -225,6 +226,27 @@ void loadBank(state::Module1& m, const Bank& b) {
     }
     for (auto it = b.passages.begin(); it != b.passages.end(); ++it)
         m.passage.set(it.key(), it.value().join(newline));
+}
+
+const Record* findRecord(const Bank& b, int id) {
+    const auto at = std::find_if(b.records.begin(), b.records.end(),
+                                 [id](const Record& r) { return r.id == id; });
+    return at == b.records.end() ? nullptr : &*at;
+}
+
+void loadSlot(state::Module1& m, int slot, const Record& r, const QStringList& passage) {
+    m.qtext.set(slot, r.stem.join(state::kCrLf));
+    m.choicea.set(slot, r.choices.value(0));
+    m.choiceb.set(slot, r.choices.value(1));
+    m.choicec.set(slot, r.choices.value(2));
+    m.choiced.set(slot, r.choices.value(3));
+    m.choicee.set(slot, r.choices.value(4));
+    m.qanswer.set(slot, r.answer);
+    m.qexplain.set(slot, r.explanation.join(state::kCrLf));
+    if (passage.isEmpty())
+        m.passage.clear(slot);
+    else
+        m.passage.set(slot, passage.join(state::kCrLf));
 }
 
 } // namespace bank

@@ -69,4 +69,12 @@ QString builtInBankError();
 // newline and crlf as they stand now. Repeating it gives the same result.
 void loadBank(state::Module1& m, const Bank& bank);
 
+// The record with this id, or null.
+const Record* findRecord(const Bank& bank, int id);
+// Puts one record into slot `slot` of the bank arrays (question, choices, key, explanation) and
+// its passage, if it has one, into passage slot `slot`; the parts joined with CR LF, as the test
+// screen and the answer page join them. A current section shows the question of position p from
+// slot p.
+void loadSlot(state::Module1& m, int slot, const Record& r, const QStringList& passage);
+
 } // namespace bank

@@ -85,6 +85,11 @@ std::function<QString(int)> PracticeHistory::seenBeforeFor(const report::Finishe
     return seenBeforeFunction(id > 0 ? id : kAfterEveryAttempt);
 }
 
+std::set<int> PracticeHistory::questionsMetBefore() {
+    if (!ensureOpen(Action::Open)) return {};
+    return questionsMet(store_.db());
+}
+
 void PracticeHistory::showWindow() {
     ensureOpen(Action::Open);
     if (!window_) {

@@ -42,6 +42,9 @@ class PracticeHistory {
     // The same for the attempts before a given section (all of them if it is not in the
     // history): what its study report shows.
     std::function<QString(int)> seenBeforeFor(const report::FinishedSection& s);
+    // The ids of the questions met in every attempt recorded: the current section's engine
+    // takes them only where no unseen question fits. Empty when the history cannot be opened.
+    std::set<int> questionsMetBefore();
 
     // Keeps one position's error-log tags and note; false (the candidate told) when it could not.
     bool saveErrorEntry(qint64 attempt, const ErrorEntry& entry, QWidget* parent);

@@ -42,4 +42,15 @@ QString seenBeforeLine(const Sighting& s) {
              s.right ? QStringLiteral("right") : QStringLiteral("wrong"));
 }
 
+std::set<int> questionsMet(const QSqlDatabase& db) {
+    std::set<int> ids;
+    QSqlQuery q(db);
+    // Read from the index that seen-before uses; question ids only, in order.
+    if (!run(q, QStringLiteral("SELECT DISTINCT question_id FROM positions WHERE question_id > 0")))
+        return ids;
+    while (q.next())
+        ids.insert(q.value(0).toInt());
+    return ids;
+}
+
 } // namespace history

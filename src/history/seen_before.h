@@ -9,6 +9,7 @@
 #include <QString>
 #include <limits>
 #include <optional>
+#include <set>
 
 namespace history {
 
@@ -37,5 +38,9 @@ class Sightings {
 
 // "Seen on 3 December 2026: you answered B (wrong)"
 QString seenBeforeLine(const Sighting& s);
+
+// The ids of every question met in the attempts recorded, of either section (a question is a
+// question); empty when the file cannot be read.
+std::set<int> questionsMet(const QSqlDatabase& db);
 
 } // namespace history

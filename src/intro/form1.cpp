@@ -26,8 +26,7 @@ std::uint32_t Form1::buttonFace() {
     return toBgr(QApplication::palette().color(QPalette::Active, QPalette::Button));
 }
 
-Form1::Form1(state::Module1& m, ui::Platform& platform, state::BuildConfig config,
-             QWidget* parent)
+Form1::Form1(state::Module1& m, ui::Platform& platform, state::BuildConfig config, QWidget* parent)
     : Form(parent), m_(m), platform_(platform), config_(config) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GMAT/GRE INTRODUCTION"));
@@ -39,9 +38,12 @@ Form1::Form1(state::Module1& m, ui::Platform& platform, state::BuildConfig confi
     buildLevels();
     setTabOrder();
     buildHistoryButton();
+    buildCurrentButtons();
 }
 
-Form1::~Form1() { delete splash_.data(); }
+Form1::~Form1() {
+    delete splash_.data();
+}
 
 frmSplash* Form1::splash() const {
     return splash_ && !splash_->isUnloaded() ? splash_.data() : nullptr;
@@ -133,7 +135,7 @@ void Form1::buildLevels() {
 }
 
 void Form1::setTabOrder() {
-    const QWidget* order[] = {medium,   high,      low,          Command4, helpbutt,
+    const QWidget* order[] = {medium,    high,         low,   Command4, helpbutt,
                               hintsbutt, cadencerbutt, Text2, Command1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
@@ -149,6 +151,28 @@ void Form1::buildHistoryButton() {
     historybutt->setToolTip(QStringLiteral("Your earlier sections: scores, trends, error log"));
     connect(historybutt, &QPushButton::clicked, this, &Form1::historybutt_Click);
     QWidget::setTabOrder(Command1, historybutt);
+}
+
+// In the band below the text box, which the design leaves empty; after History in the tab
+// order.
+void Form1::buildCurrentButtons() {
+    currentAbout = makeButton(this, "currentAbout", QStringLiteral("About the Current Section"));
+    place(currentAbout, 2760, 6120, 2535, 375);
+    setFont(currentAbout, kFittedPoints, false);
+    setBackColor(currentAbout, buttonFace());
+    currentAbout->setToolTip(QStringLiteral("What the exam's current Verbal section is"));
+    connect(currentAbout, &QPushButton::clicked, this, &Form1::currentAbout_Click);
+
+    currentStart = makeButton(this, "currentStart", QStringLiteral("Start Current Section"));
+    place(currentStart, 5520, 6120, 2535, 375);
+    setFont(currentStart, 8.25, true);
+    setBackColor(currentStart, kStartGreen);
+    currentStart->setToolTip(
+        QStringLiteral("23 questions in 45 minutes, with bookmarks and a review; scored 60-90"));
+    connect(currentStart, &QPushButton::clicked, this, &Form1::currentStart_Click);
+
+    QWidget::setTabOrder(historybutt, currentAbout);
+    QWidget::setTabOrder(currentAbout, currentStart);
 }
 
 // ---- load and show ----
@@ -200,7 +224,7 @@ void Form1::showText(const QString& text) {
 }
 
 void Form1::highlight(QPushButton* button) {
-    for (QPushButton* b : {helpbutt, cadencerbutt, hintsbutt})
+    for (QPushButton* b : {helpbutt, cadencerbutt, hintsbutt, currentAbout})
         setBackColor(b, b == button ? color::lightYellow : buttonFace());
 }
 
@@ -221,12 +245,36 @@ void Form1::hintsbutt_Click() {
 
 // ---- skill level ----
 
-void Form1::high_Click() { state::applySkillLevel(m_, state::SkillLevel::High); }
-void Form1::medium_Click() { state::applySkillLevel(m_, state::SkillLevel::Medium); }
-void Form1::low_Click() { state::applySkillLevel(m_, state::SkillLevel::Low); }
+void Form1::high_Click() {
+    state::applySkillLevel(m_, state::SkillLevel::High);
+}
+void Form1::medium_Click() {
+    state::applySkillLevel(m_, state::SkillLevel::Medium);
+}
+void Form1::low_Click() {
+    state::applySkillLevel(m_, state::SkillLevel::Low);
+}
 
 void Form1::historybutt_Click() {
     if (showHistory_) showHistory_();
+}
+
+void Form1::currentAbout_Click() {
+    showText(currentSectionText(nl()));
+    highlight(currentAbout);
+}
+
+state::SkillLevel Form1::chosenLevel() const {
+    if (high->isChecked()) return state::SkillLevel::High;
+    if (low->isChecked()) return state::SkillLevel::Low;
+    return state::SkillLevel::Medium;
+}
+
+void Form1::currentStart_Click() {
+    if (beforeLeaving_ && !beforeLeaving_()) return;
+    m_.running = 1;
+    hide();
+    if (showCurrentSection_) showCurrentSection_(chosenLevel());
 }
 
 // ---- start and review ----
@@ -250,8 +298,8 @@ void Form1::Command1_Click() {
                                 : QStringLiteral("Reviewing a saved test is not available.");
     if (!problem.isEmpty()) {
         // Nothing was read: the candidate is told why and stays on this screen.
-        platform_.dialogs.message(this, problem, QStringLiteral("Review Prior Test"),
-                                  Icon::Warning, Buttons::Ok);
+        platform_.dialogs.message(this, problem, QStringLiteral("Review Prior Test"), Icon::Warning,
+                                  Buttons::Ok);
         return;
     }
     hide();

@@ -22,7 +22,7 @@ class frmSplash;
 
 class Form1 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     Form1(state::Module1& m, ui::Platform& platform, state::BuildConfig config = state::kThisBuild,
           QWidget* parent = nullptr);
     ~Form1() override;
@@ -38,6 +38,12 @@ public:
     void setShowAnswerPage(std::function<void()> show) { showAnswerPage_ = std::move(show); }
     // The practice history window (beyond the introduction screen's own controls).
     void setShowHistory(std::function<void()> show) { showHistory_ = std::move(show); }
+    // Starts the current section at the skill level chosen on this screen.
+    void setShowCurrentSection(std::function<void(state::SkillLevel)> show) {
+        showCurrentSection_ = std::move(show);
+    }
+    // The skill level the options mark.
+    state::SkillLevel chosenLevel() const;
 
     // Shows the screen maximised (the splash window calls this when it goes).
     void showIntroScreen();
@@ -55,6 +61,8 @@ public:
     void medium_Click();
     void low_Click();
     void historybutt_Click();
+    void currentAbout_Click();
+    void currentStart_Click();
 
     frmSplash* splash() const; // while it is loaded
 
@@ -72,21 +80,25 @@ public:
     QButtonGroup* levels = nullptr;
     QTextEdit* Text2 = nullptr;
     QPushButton* historybutt = nullptr; // beside the design's controls, covering none of them
+    // The current section: its text and its start, below the text box, covering nothing.
+    QPushButton* currentAbout = nullptr;
+    QPushButton* currentStart = nullptr;
 
     // The system's button-face colour, worn by the text buttons that are not highlighted.
     static std::uint32_t buttonFace();
 
-protected:
+  protected:
     void Form_Load() override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void buildTitleAndTexts();
     void buildCommands();
     void buildLevels();
     void setTabOrder();
     void buildHistoryButton();
+    void buildCurrentButtons();
     void highlight(QPushButton* button);
     void showText(const QString& text);
     QString nl() const { return m_.newline.text(); }
@@ -100,6 +112,7 @@ private:
     std::function<QString()> readSavedTest_;
     std::function<void()> showAnswerPage_;
     std::function<void()> showHistory_;
+    std::function<void(state::SkillLevel)> showCurrentSection_;
     bool firstShowDone_ = false;
 };
 

@@ -10,9 +10,13 @@ namespace intro {
 namespace {
 
 using Item = state::TextItem;
-QString join(const std::vector<Item>& items, const QString& nl) { return state::joinItems(items, nl); }
+QString join(const std::vector<Item>& items, const QString& nl) {
+    return state::joinItems(items, nl);
+}
 
-QString s(const char* latin1) { return QString::fromLatin1(latin1); }
+QString s(const char* latin1) {
+    return QString::fromLatin1(latin1);
+}
 
 // ---- shared paragraphs ----
 
@@ -69,7 +73,8 @@ QString gmatInstructions(const GmatWording& w, const QString& nl) {
         {2, s("(QUANTITATIVE) MATH HELP")},
         {1, s(kDataSufficiency)},
     };
-    for (Item& choice : dataSufficiencyChoices()) items.push_back(std::move(choice));
+    for (Item& choice : dataSufficiencyChoices())
+        items.push_back(std::move(choice));
     items.push_back({w.grammarBreaks, s(w.grammarHeading)});
     items.push_back({1, s(kGrammar)});
     return join(items, nl);
@@ -182,9 +187,8 @@ QString cadencerText(const CadencerWording& w, const QString& nl) {
 } // namespace
 
 QString textA(const QString& nl) {
-    return gmatInstructions({kAnswerFirst, kGmatTimingFirst, 3,
-                             "GRAMMAR QUESTIONS: (on the verbal section)"},
-                            nl);
+    return gmatInstructions(
+        {kAnswerFirst, kGmatTimingFirst, 3, "GRAMMAR QUESTIONS: (on the verbal section)"}, nl);
 }
 
 QString textB(const QString& nl) {
@@ -289,6 +293,28 @@ QString textH(const QString& nl) {
                   "pacing watch for $89.")},
             {1, s("To buy the practice sections, visit www.example.com/buy-tests")},
             {1, s("To buy or rent the pacing watch, visit www.example.com/cadencer-watch")},
+        },
+        nl);
+}
+
+QString currentSectionText(const QString& nl) {
+    return join(
+        {
+            {0, s("THE CURRENT SECTION")},
+            {1, s("The exam's Verbal section today has 23 questions in 45 minutes, reading "
+                  "comprehension and critical reasoning only (no sentence correction). Like the "
+                  "41-question section of Press to Start it is adaptive, question by question, "
+                  "and you answer each question before the next one comes.")},
+            {1, s("You may bookmark any question (the Bookmark button, or Alt+M). Once you have "
+                  "answered the 23rd question, and while time remains, a review screen lists "
+                  "the questions: you may open any of them again and change up to three "
+                  "answers in all. If time runs out first, the questions left unanswered count "
+                  "as wrong.")},
+            {1, s("The section is scored from 60 to 90, with the range your score likely lies "
+                  "in and a percentile. The score is an estimate made by this program, not an "
+                  "official score.")},
+            {1, s("The skill level you set on this screen sets the Test Cadencer of the current "
+                  "section too. Press Start Current Section to begin.")},
         },
         nl);
 }

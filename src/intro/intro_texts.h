@@ -14,6 +14,8 @@ QString textE(const QString& nl); // short GRE instructions (GRE Verbal and Anal
 QString textF(const QString& nl); // About the Test Cadencer, GMAT family
 QString textG(const QString& nl); // About the Test Cadencer, GRE family
 QString textH(const QString& nl); // How to buy
+// About the Current Section: what the exam's current Verbal section is and how it differs.
+QString currentSectionText(const QString& nl);
 
 // Which text each occasion shows for a section type.
 QString firstInstructions(int testtype, const QString& nl); // A or C

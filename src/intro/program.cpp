@@ -3,17 +3,22 @@
 #include "frm_splash.h"
 
 #include "section/clock_watcher.h"
+#include "section/current_run.h"
 #include "section/form2.h"
 
+#include "adaptive/shipped_pool.h"
+
 #include "answers/form3.h"
-#include "print/form4.h"
 #include "history/practice_history.h"
 #include "history/seen_before.h"
+#include "print/form4.h"
 #include "report/finished_section.h"
 #include "report/packet_output.h"
 #include "report/study_report.h"
+#include "saved/current_file.h"
 #include "saved/saved_file_format.h"
 
+#include <QRandomGenerator>
 #include <QTimer>
 
 namespace intro {
@@ -22,9 +27,8 @@ Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank, Ban
                  state::BuildConfig config)
     : m_(m), platform_(platform), bank_(std::move(bank)), check_(std::move(check)),
       form1_(m, platform, config), systemOutput_(std::make_unique<report::SystemPacketOutput>()),
-      packetOutput_(systemOutput_.get()),
-      history_(std::make_unique<history::PracticeHistory>(platform.paths.historyFile(),
-                                                          platform.dialogs)),
+      packetOutput_(systemOutput_.get()), history_(std::make_unique<history::PracticeHistory>(
+                                              platform.paths.historyFile(), platform.dialogs)),
       seenBefore_(history::kAfterEveryAttempt) {
     form1_.setBeforeLeaving([this] { return bankSound(); });
     form1_.setShowTestScreen([this] { showTestScreen(); });
@@ -35,6 +39,7 @@ Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank, Ban
         QTimer::singleShot(0, form3_.get(), [this] { findReviewedAttempt(); });
     });
     form1_.setShowHistory([this] { history_->showWindow(); });
+    form1_.setShowCurrentSection([this](state::SkillLevel level) { showCurrentSection(level); });
     history_->setShowReport([this](const report::FinishedSection& s) { showAttemptReport(s); });
 }
 
@@ -64,23 +69,48 @@ bool Program::bankSound() {
 
 void Program::showTestScreen() {
     history_->closeWindow(); // the exam shows nothing of earlier attempts
+    if (!form2_) makeTestScreen();
+    form2_->showMaximizedForm();
+}
+
+// The engine avoids the questions of earlier attempts, of either section, where it can.
+void Program::showCurrentSection(state::SkillLevel level) {
+    history_->closeWindow();
     if (!form2_) {
-        form2_ = std::make_unique<section::Form2>(m_, platform_, bank_());
-        form2_->setShowAnswerPage([this] {
-            showAnswerPage();
-            // Once the page's load has scored the section, and outside the test screen's tick.
-            QTimer::singleShot(0, form3_.get(), [this] { recordLiveSection(); });
-        });
-        form2_->setSectionLog(&log_);
-        clockWatcher_ = std::make_unique<section::ClockWatcher>(
-            *clocks_, log_, [this] { return std::min(m_.questnum.num(), m_.numquestions.num()); });
-        clockWatcher_->watch(form2_.get());
+        const std::uint64_t seed = currentSeed_.value_or(QRandomGenerator::global()->generate64());
+        currentRun_ = std::make_unique<section::CurrentRun>(
+            m_, level, seed, history_->questionsMetBefore(), adaptive::shippedPool(),
+            adaptive::shippedPoolQuestions());
+        makeTestScreen();
+        form2_->setCurrentRun(currentRun_.get());
     }
     form2_->showMaximizedForm();
 }
 
-ui::Form* Program::answerPage() const { return form3_.get(); }
-ui::Form* Program::printScreen() const { return form4_.get(); }
+void Program::makeTestScreen() {
+    form2_ = std::make_unique<section::Form2>(m_, platform_, bank_());
+    form2_->setShowAnswerPage([this] {
+        showAnswerPage();
+        // Once the page's load has scored the section, and outside the test screen's tick.
+        QTimer::singleShot(0, form3_.get(), [this] { recordLiveSection(); });
+    });
+    form2_->setSectionLog(&log_);
+    clockWatcher_ = std::make_unique<section::ClockWatcher>(
+        *clocks_, log_, [this] { return std::min(m_.questnum.num(), m_.numquestions.num()); });
+    clockWatcher_->watch(form2_.get());
+}
+
+const state::CurrentRecord* Program::currentRecord() const {
+    if (currentRun_) return &currentRun_->record();
+    return reviewedCurrent_.get();
+}
+
+ui::Form* Program::answerPage() const {
+    return form3_.get();
+}
+ui::Form* Program::printScreen() const {
+    return form4_.get();
+}
 
 void Program::showAnswerPage() {
     if (!form3_) {
@@ -91,7 +121,10 @@ void Program::showAnswerPage() {
         if (log_.recorded()) finishedAt_ = QDateTime::currentDateTime();
         form3_ = std::make_unique<answers::Form3>(m_, platform_, bank_());
         form3_->setShowPrintScreen([this] { showPrintScreen(); });
-        form3_->setShowStudyReport([this] { showStudyReport(); });
+        form3_->setCurrentSection(currentRecord());
+        // The study report reads the 41-question section's record; the current section's report
+        // comes with the history's second version.
+        if (!currentRecord()) form3_->setShowStudyReport([this] { showStudyReport(); });
         form3_->setExplanationNote(seenBeforeThisSection());
     }
     form3_->showMaximizedForm();
@@ -144,20 +177,32 @@ void Program::showPrintScreen() {
 }
 
 QString Program::readSavedTest() {
-    const saved::ReadResult r =
-        saved::reviewPriorTest(m_, platform_.paths.savedTestFile(), bank_());
+    const QString path = platform_.paths.savedTestFile();
+    saved::ReadResult r;
+    if (saved::holdsCurrentSection(path)) {
+        auto record = std::make_unique<state::CurrentRecord>();
+        r = saved::reviewCurrentTest(m_, *record, path, adaptive::shippedPool(),
+                                     adaptive::shippedPoolQuestions());
+        if (r.ok) reviewedCurrent_ = std::move(record);
+    } else {
+        r = saved::reviewPriorTest(m_, path, bank_());
+    }
     if (r.ok) return {};
     return QStringLiteral("The saved test could not be opened.\n%1").arg(r.error);
 }
 
+// The practice history keeps the 41-question section's attempts; the current section's go into
+// its second version, which has a column for the format.
 void Program::recordLiveSection() {
-    const qint64 id = history_->record(report::finishedSectionFrom(m_, log_, finishedAt_),
-                                       form3_.get());
+    if (currentRecord()) return;
+    const qint64 id =
+        history_->record(report::finishedSectionFrom(m_, log_, finishedAt_), form3_.get());
     if (id > 0) seenBefore_ = id;
 }
 
 // A reviewed test that is in the history was seen before only in the attempts before it.
 void Program::findReviewedAttempt() {
+    if (currentRecord()) return;
     const qint64 id = history_->attemptOf(
         report::finishedSectionFrom(m_, state::SectionLog{}, QDateTime::currentDateTime()));
     if (id > 0) seenBefore_ = id;

@@ -5,13 +5,16 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "after_first_frame.h"
 #include "bank/bank.h"
 #include "form1.h"
 #include "state/catalogue.h"
+#include "state/current_record.h"
 #include "state/section_log.h"
 #include "state/shared_state.h"
 #include "ui/clock_watch.h"
@@ -20,7 +23,8 @@
 namespace section {
 class Form2;
 class ClockWatcher;
-}
+class CurrentRun;
+} // namespace section
 namespace answers {
 class Form3;
 }
@@ -31,7 +35,7 @@ namespace report {
 class StudyReport;
 struct FinishedSection;
 class PacketOutput;
-}
+} // namespace report
 namespace history {
 class PracticeHistory;
 }
@@ -39,7 +43,7 @@ class PracticeHistory;
 namespace intro {
 
 class Program {
-public:
+  public:
     // The bank is asked for when a window first needs it, not at start-up.
     using BankSource = std::function<const bank::Bank&()>;
     // What is wrong with the bank; empty when it is sound. None: the bank is known to be sound.
@@ -60,8 +64,8 @@ public:
 
     Form1& introScreen() { return form1_; }
     section::Form2* testScreen() const { return form2_.get(); } // null until Press to Start
-    ui::Form* answerPage() const;                            // null until first shown
-    ui::Form* printScreen() const;                           // null until first shown
+    ui::Form* answerPage() const;                               // null until first shown
+    ui::Form* printScreen() const;                              // null until first shown
     const state::SectionLog& sectionLog() const { return log_; }
     report::StudyReport* studyReport() const { return report_.get(); } // null until first shown
     // Where the misses packet is printed; the system's printers unless a test puts in another.
@@ -75,9 +79,18 @@ public:
     // "Seen on ..." for a question id, from the attempts before the section on the answer page.
     std::function<QString(int)> seenBeforeThisSection();
 
-private:
+    // The current section: the live run (null until Start Current Section) and the record the
+    // answer page shows, live or reviewed (null for the 41-question section).
+    section::CurrentRun* currentRun() const { return currentRun_.get(); }
+    const state::CurrentRecord* currentRecord() const;
+    // The engine's seed for the current section; a random one unless a test sets it.
+    void setCurrentSeed(std::uint64_t seed) { currentSeed_ = seed; }
+
+  private:
     bool bankSound();
     void showTestScreen();
+    void showCurrentSection(state::SkillLevel level);
+    void makeTestScreen();
     void showAnswerPage();
     void showPrintScreen();
     void showStudyReport();
@@ -110,6 +123,9 @@ private:
     std::unique_ptr<report::StudyReport> attemptReport_; // an attempt opened from the history
     std::unique_ptr<history::PracticeHistory> history_;
     qint64 seenBefore_; // attempts recorded before this one count as seen before
+    std::optional<std::uint64_t> currentSeed_;
+    std::unique_ptr<section::CurrentRun> currentRun_;       // a live current section
+    std::unique_ptr<state::CurrentRecord> reviewedCurrent_; // a reviewed one
 };
 
 } // namespace intro

@@ -47,4 +47,11 @@ ReadResult parseSavedTest(const QByteArray& bytes, state::Module1& m, const bank
 // loads the bank. On failure nothing in the record changes.
 ReadResult reviewPriorTest(state::Module1& m, const QString& path, const bank::Bank& bank);
 
+// The file's bytes into `bytes`: refused, with the candidate's message, when there is no file,
+// it is not a file or far larger than a saved test, or it cannot be read.
+ReadResult readSavedBytes(const QString& path, QByteArray& bytes);
+// Writes bytes atomically, as saveTest does.
+SaveResult saveBytes(const QByteArray& bytes, const QString& path,
+                     const WriteBytes& write = writeWhole);
+
 } // namespace saved

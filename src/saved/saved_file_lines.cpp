@@ -137,6 +137,20 @@ bool LineReader::fraction(int i, const char* what, std::optional<double>& out,
     return true;
 }
 
+bool LineReader::unsigned64(int i, const char* what, std::optional<quint64>& out,
+                            QString& problem) const {
+    const QByteArrayView f = fields_[i];
+    if (f.isEmpty()) return true;
+    quint64 v = 0;
+    const auto [end, error] = std::from_chars(f.begin(), f.end(), v);
+    if (error != std::errc() || end != f.end() || !isDigit(f.front())) {
+        problem = describe(i, what, ", which is not a whole number from 0 to 18446744073709551615");
+        return false;
+    }
+    out = v;
+    return true;
+}
+
 QString LineReader::describe(int i, const char* what, const char* verdict) const {
     const QString value = printable(fields_[i].first(std::min<qsizetype>(20, fields_[i].size())));
     return joinedText("line ", number_, ", field ", i + 1, " (", what, ") is \"", value, "\"",

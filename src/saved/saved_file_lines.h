@@ -25,9 +25,11 @@ class LineReader {
     bool hasFields(int count, QString& problem) const;
     bool whole(int i, const char* what, std::optional<int>& out, QString& problem) const;
     bool fraction(int i, const char* what, std::optional<double>& out, QString& problem) const;
+    // Digits only, up to the largest 64-bit unsigned value (a seed).
+    bool unsigned64(int i, const char* what, std::optional<quint64>& out, QString& problem) const;
 
   private:
-    static constexpr int kMostFields = 5;
+    static constexpr int kMostFields = 10; // the longest line of either saved-test file
     // The field, named and shown, with what is wrong with it.
     QString describe(int i, const char* what, const char* verdict) const;
 

@@ -3,13 +3,16 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include "accessible_texts.h"
 #include "choice_keys.h"
 #include "clock_rules.h"
 #include "confirmation.h"
+#include "current_run.h"
 #include "help_text.h"
 #include "layout.h"
+#include "review_screen.h"
 #include "state/number_text.h"
 #include "ui/colors.h"
 
@@ -41,7 +44,6 @@ Form2::Form2(state::Module1& m, ui::Platform& platform, const bank::Bank& bank, 
     Timer1 = timer_.get();
     Timer1->setInterval(1);
     Timer1->onTimeout([this] { Timer1_Timer(); });
-
 }
 
 // A plain window has no default button: Return and Enter, which no control of this screen
@@ -64,6 +66,9 @@ void Form2::keyPressEvent(QKeyEvent* e) {
 
 bool Form2::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && moveAmongChoices(watched, static_cast<QKeyEvent*>(e)))
+        return true;
+    if (e->type() == QEvent::KeyPress && watched == Questiontext &&
+        arrowIntoChoices(static_cast<QKeyEvent*>(e)))
         return true;
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)
         clickOnChoice(watched, static_cast<QMouseEvent*>(e));
@@ -98,6 +103,24 @@ bool Form2::moveAmongChoices(QObject* watched, const QKeyEvent* e) {
     if (next == 0) return true; // at the end of the group the focus stays
     options[next - 1]->setFocus(Qt::OtherFocusReason);
     if (choicesTakeInput()) options[next - 1]->click();
+    return true;
+}
+
+// A new question takes the focus (the ring must not rest on a choice it has not marked); from
+// there Down and Right go to the first choice shown and Up and Left to the last, marking it as
+// the arrows among the choices do.
+bool Form2::arrowIntoChoices(const QKeyEvent* e) {
+    const int key = e->key();
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    if (!(forward || back) || (e->modifiers() & ~Qt::KeypadModifier)) return false;
+    std::array<bool, 5> shown{};
+    for (int k = 0; k < 5; ++k)
+        shown[k] = !options[k]->isHidden();
+    const int k = neighbourChoice(forward ? 0 : 6, key, shown);
+    if (k == 0) return true;
+    options[k - 1]->setFocus(Qt::OtherFocusReason);
+    if (choicesTakeInput()) options[k - 1]->click();
     return true;
 }
 
@@ -180,6 +203,7 @@ void Form2::buildQuestion() {
     test1q9pic->hide();
 
     Questiontext = makeTextBox(this, "Questiontext", Scroll::None, Border::None, Edit::ReadOnly);
+    Questiontext->installEventFilter(this);
     place(Questiontext, 1800, 1560, 8205, 975);
     setFont(Questiontext, 9.75, true);
     setForeColor(Questiontext, color::black);
@@ -207,7 +231,8 @@ void Form2::buildQuestion() {
         });
         options[k] = o;
 
-        QTextEdit* t = makeTextBox(this, kAnswerNames[k], Scroll::None, Border::None, Edit::ReadOnly);
+        QTextEdit* t =
+            makeTextBox(this, kAnswerNames[k], Scroll::None, Border::None, Edit::ReadOnly);
         if (k < 4)
             place(t, 1560, kChoiceTops[k], 8775, 600);
         else
@@ -317,13 +342,15 @@ void Form2::Form_Load() {
     const bool wide = isWide(m_);
     if (isVerbal(m_.testtype)) {
         m_.newline = state::kCrLf;
-        for (QTextEdit* t : answers) setFontSize(t, 8);
+        for (QTextEdit* t : answers)
+            setFontSize(t, 8);
     }
     if (wide) {
         setLeft(Shape1, 5140);
         setLeft(Shape2, 5140);
     } else {
-        for (QTextEdit* t : answers) setFont(t, 6, false);
+        for (QTextEdit* t : answers)
+            setFont(t, 6, false);
         setBold(Questiontext, false);
         setBold(questiontext2, false);
     }
@@ -331,9 +358,13 @@ void Form2::Form_Load() {
     Timer1->start();
 }
 
-void Form2::closeEvent(QCloseEvent* e) { closeAsQuit(e, [this] { quit_Click(); }); }
+void Form2::closeEvent(QCloseEvent* e) {
+    closeAsQuit(e, [this] { quit_Click(); });
+}
 
-double Form2::reading() { return platform_.clock.secondsSinceMidnight(); }
+double Form2::reading() {
+    return platform_.clock.secondsSinceMidnight();
+}
 
 void Form2::setText(QWidget* w, const QString& text) {
     if (literalTick_)
@@ -350,7 +381,7 @@ int Form2::box(const QString& text, const QString& title, Icon icon, Buttons but
 // ---- the tick ----
 
 void Form2::Timer1_Timer() {
-    if (boxOpen()) return;
+    if (boxOpen() || reviewBoxOpen()) return;
     if (m_.running != 1)
         pauseLabelTick();
     else
@@ -364,9 +395,32 @@ void Form2::pauseLabelTick() {
 }
 
 void Form2::runningTick() {
+    if (onReviewList()) {
+        reviewTick();
+        return;
+    }
     const int q = m_.questnum;
     m_.qdisplayed.set(q, m_.blockoffset + q);
 
+    advanceClock();
+    if (hasExpired(m_)) expire();
+
+    setText(pace, updatePace(m_));
+    describeClock();
+    startLabelRule();
+    m_.crlf = state::kCrLf;
+    // The current section's questions stand in the slots of their positions already.
+    applyLayout(current_ ? planCurrentLayout(m_, current_->readsPassage(q)) : planLayout(m_));
+    showTexts();
+    if (!current_ && (!bankLoaded_ || literalTick_)) {
+        bank::loadBank(m_, bank_);
+        bankLoaded_ = true;
+    }
+    if (q != tickedPosition_) newPositionShown();
+    tickedPosition_ = q;
+}
+
+void Form2::advanceClock() {
     const double r = reading();
     // The wrap is noticed before the clock is computed, so the clock never jumps back a day.
     if (haveReading_) detectMidnight(m_, r, lastReading_);
@@ -376,31 +430,33 @@ void Form2::runningTick() {
     if (m_.starttime == 0) startClock(m_, r);
     updateClock(m_, r);
     setText(TIMELEFT, timeLeftCaption(m_));
-    if (hasExpired(m_)) expire();
+}
 
-    setText(pace, updatePace(m_));
-    describeClock();
-    startLabelRule();
-    m_.crlf = state::kCrLf;
-    applyLayout(planLayout(m_));
-    showTexts();
-    if (!bankLoaded_ || literalTick_) {
-        bank::loadBank(m_, bank_);
-        bankLoaded_ = true;
+// A question just put on screen: the focus goes to the question, never to a choice it has not
+// marked (left there by the last question, a ring around it would read as a hint).
+void Form2::newPositionShown() {
+    moveFocus(Questiontext);
+    if (bookmark) {
+        const QSignalBlocker quiet(bookmark);
+        bookmark->setChecked(current_->bookmarked(m_.questnum));
+        setBackColor(bookmark, bookmark->isChecked() ? color::lightYellow : color::grey);
     }
-    tickedPosition_ = q;
 }
 
 void Form2::expire() {
     box(QStringLiteral("Time has expired!"), QStringLiteral("End of Test"), Icon::Information,
         Buttons::Ok);
-    endSection();
+    if (current_)
+        endCurrent(state::CurrentEnding::TimeRanOut);
+    else
+        endSection();
 }
 
 void Form2::endSection() {
     m_.running = 0;
     log_->closeAll(reading());
     hide();
+    if (review_) review_->hide();
     if (showAnswerPage_) showAnswerPage_();
 }
 
@@ -417,13 +473,15 @@ void Form2::startLabelRule() {
 void Form2::applyLayout(const LayoutPlan& plan) {
     if (plan.stem2Visible) {
         setVisibleIfChanged(questiontext2, *plan.stem2Visible);
-        if (*plan.stem2Visible) setText(questiontext2, m_.qtext[m_.blockoffset + m_.questnum].text());
+        if (*plan.stem2Visible)
+            setText(questiontext2, m_.qtext[m_.blockoffset + m_.questnum].text());
     }
     if (plan.optionEVisible) setVisibleIfChanged(options[4], *plan.optionEVisible);
 
     if (plan.buttonLefts) {
         const std::array<QPushButton*, 5> buttons = {Nextquestion, pause, quit, Command1, helpbutt};
-        for (int i = 0; i < 5; ++i) setLeft(buttons[i], (*plan.buttonLefts)[i]);
+        for (int i = 0; i < 5; ++i)
+            setLeft(buttons[i], (*plan.buttonLefts)[i]);
     }
     if (plan.rcboxVisible) {
         if (*plan.rcboxVisible) {
@@ -442,12 +500,14 @@ void Form2::applyLayout(const LayoutPlan& plan) {
     // Each control moves in one step: a half-moved control would widen the window's design.
     for (int k = 0; k < 5; ++k) {
         const auto width = k == 2 ? plan.choiceCWidth : plan.choiceWidth;
-        placeParts(options[k], {plan.optionLeft, plan.optionTops ? std::optional((*plan.optionTops)[k])
-                                                                 : std::nullopt,
-                                std::nullopt, std::nullopt});
-        placeParts(answers[k], {plan.choiceLeft, plan.choiceTops ? std::optional((*plan.choiceTops)[k])
-                                                                 : std::nullopt,
-                                width, std::nullopt});
+        placeParts(options[k],
+                   {plan.optionLeft,
+                    plan.optionTops ? std::optional((*plan.optionTops)[k]) : std::nullopt,
+                    std::nullopt, std::nullopt});
+        placeParts(answers[k],
+                   {plan.choiceLeft,
+                    plan.choiceTops ? std::optional((*plan.choiceTops)[k]) : std::nullopt, width,
+                    std::nullopt});
     }
     if (plan.shape1) setVisibleIfChanged(Shape1, *plan.shape1);
     if (plan.shape2) setVisibleIfChanged(Shape2, *plan.shape2);
@@ -468,12 +528,11 @@ void Form2::placeLetters() {
 void Form2::showTexts() {
     const int id = m_.blockoffset + m_.questnum;
     setText(sectionname, m_.sectionlabel.text());
-    setText(Questnum, QStringLiteral("Question") + signedText(m_.questnum) + QStringLiteral(" of ") +
-                          signedText(m_.numquestions));
+    setText(Questnum, QStringLiteral("Question") + signedText(m_.questnum) +
+                          QStringLiteral(" of ") + signedText(m_.numquestions));
     setText(Questiontext, m_.qtext[id].text());
-    const state::CellArray<QString, state::kLastId>* texts[5] = {&m_.choicea, &m_.choiceb,
-                                                                 &m_.choicec, &m_.choiced,
-                                                                 &m_.choicee};
+    const state::CellArray<QString, state::kLastId>* texts[5] = {
+        &m_.choicea, &m_.choiceb, &m_.choicec, &m_.choiced, &m_.choicee};
     for (int k = 0; k < 5; ++k) {
         const QString text = (*texts[k])[id].text();
         setText(answers[k], text);
@@ -484,13 +543,19 @@ void Form2::showTexts() {
 // ---- answering ----
 
 void Form2::choice_Click(int k) {
-    m_.useranswer.set(m_.questnum, k);
+    // A question opened in the review keeps its answer until a change is confirmed.
+    if (editing_)
+        pendingEdit_ = k;
+    else
+        m_.useranswer.set(m_.questnum, k);
     setBackColor(Nextquestion, color::grey);
     setText(Nextquestion, QStringLiteral("Next Question"));
     m_.nextpresses = 0;
 }
 
-void Form2::clearChoices() { ui::clearGroup(choices); }
+void Form2::clearChoices() {
+    ui::clearGroup(choices);
+}
 
 void Form2::Nextquestion_Click() {
     if (boxOpen()) return;
@@ -509,10 +574,19 @@ void Form2::Nextquestion_Click() {
         setBackColor(Nextquestion, color::lightYellow);
         return;
     }
+    if (editing_) {
+        finishEdit();
+        return;
+    }
+    const int q = m_.questnum;
     recordConfirmation(m_);
     clearChoices();
     setText(Nextquestion, QStringLiteral("Next Question"));
     setBackColor(Nextquestion, color::grey);
+    if (current_) {
+        confirmCurrent(q);
+        return;
+    }
     if (sectionFinished(m_)) {
         m_.running = 0;
         log_->closeAll(reading());
@@ -564,6 +638,10 @@ void Form2::Command1_Click() {
         box(QStringLiteral("Are you sure you want to end the test section?"),
             QStringLiteral("Quit?"), Icon::Question, Buttons::YesNo, DefaultButton::No);
     if (answer != kYes) return;
+    if (current_) {
+        endCurrentSection();
+        return;
+    }
     log_->endEarly(m_.questnum, m_.elapsed);
     endSection();
 }

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "bank/bank.h"
+#include "state/current_record.h"
+#include "state/section_format.h"
 #include "state/section_log.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
@@ -21,10 +23,12 @@
 namespace section {
 
 struct LayoutPlan;
+class CurrentRun;
+class ReviewScreen;
 
 class Form2 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     Form2(state::Module1& m, ui::Platform& platform, const bank::Bank& bank,
           QWidget* parent = nullptr);
     ~Form2() override;
@@ -38,6 +42,12 @@ public:
     // keeps for itself until told otherwise).
     void setSectionLog(state::SectionLog* log) { log_ = log ? log : &ownLog_; }
     const state::SectionLog& sectionLog() const { return *log_; }
+    // Runs the current section on this run of the engine instead of the 41-question section: set
+    // before the screen is first shown. It adds the Bookmark button and the review's controls.
+    void setCurrentRun(CurrentRun* run);
+    state::SectionFormat format() const;
+    // The current section's review screen, once the review has begun.
+    ReviewScreen* reviewScreen() const { return review_.get(); }
 
     // Handlers.
     void Timer1_Timer();
@@ -48,6 +58,11 @@ public:
     void Command1_Click(); // End Section
     void quit_Click();
     void helpbutt_Click();
+    // The current section's.
+    void bookmark_Click(bool on);
+    void backToReview_Click();
+    void openForEdit(int position); // a question opened from the review screen
+    void endReview();               // End Review, answered Yes
 
     // Controls.
     ui::Timer* Timer1 = nullptr;
@@ -75,8 +90,12 @@ public:
     QPushButton* helpbutt = nullptr;
     QPushButton* Command2 = nullptr;
     QTextEdit* Text2 = nullptr;
+    // The current section's controls (none in the 41-question section).
+    QPushButton* bookmark = nullptr;
+    QPushButton* backToReview = nullptr;
+    QLabel* editsLeft = nullptr;
 
-protected:
+  protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -99,6 +118,9 @@ protected:
 
     void pauseLabelTick();
     void runningTick();
+    void advanceClock();
+    void newPositionShown();
+    bool arrowIntoChoices(const QKeyEvent* e);
     void expire();
     void startLabelRule();
     void applyLayout(const LayoutPlan& plan);
@@ -111,6 +133,19 @@ protected:
             ui::DefaultButton preferred = ui::DefaultButton::First);
     double reading();
 
+    // The current section (form2_current.cpp).
+    void buildCurrentControls();
+    bool onReviewList() const;
+    bool reviewBoxOpen() const;
+    void reviewTick();
+    void confirmCurrent(int position);
+    void enterReview();
+    void showReviewList();
+    void finishEdit();
+    void leaveEdit();
+    void endCurrentSection();
+    void endCurrent(state::CurrentEnding how);
+
     state::Module1& m_;
     ui::Platform& platform_;
     const bank::Bank& bank_;
@@ -122,10 +157,14 @@ protected:
     bool literalTick_ = false;
     bool haveReading_ = false;
     double lastReading_ = 0;
-    int tickedPosition_ = 0; // the position the last running tick put on screen
-    int pressedChoice_ = 0;  // the choice whose text a mouse button went down on
-    std::array<QString, 5> namedTexts_;             // the texts the option buttons are named by
+    int tickedPosition_ = 0;            // the position the last running tick put on screen
+    int pressedChoice_ = 0;             // the choice whose text a mouse button went down on
+    std::array<QString, 5> namedTexts_; // the texts the option buttons are named by
     std::array<int, 3> describedClock_{-1, -1, -1}; // pace question, minutes, seconds described
+    CurrentRun* current_ = nullptr;                 // the current section's engine run, if any
+    std::unique_ptr<ReviewScreen> review_;
+    int editing_ = 0;     // the position opened from the review, 0 on the list or before it
+    int pendingEdit_ = 0; // the choice marked on the opened position
 };
 
 } // namespace section

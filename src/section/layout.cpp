@@ -8,15 +8,17 @@ constexpr std::array<int, 5> kNarrowButtons = {1180, 2620, 4060, 5500, 6940};
 constexpr std::array<int, 5> kWideButtons = {2380, 3820, 5260, 6700, 8140};
 constexpr std::array<int, 5> kMathTops = {2780, 3400, 4000, 4600, 5200};
 
-void planVerbal(const state::Module1& m, int position, bool wide, LayoutPlan& plan) {
+// A verbal position beside the passage in `group` (0: none); `headings` puts the 41-question
+// section's "Questions 2 - 4" before the passage where that section has it.
+void planVerbal(const state::Module1& m, int group, bool headings, bool wide, LayoutPlan& plan) {
     const int type = m.testtype;
     plan.buttonLefts = wide ? kWideButtons : kNarrowButtons;
-    const int group = passageGroup(type, position);
     if (group) {
         plan.rcboxVisible = true;
         plan.passageIndex = group;
-        if (type == 1 && !wide && group == 2) plan.rcboxHeading = QStringLiteral("Questions 2 - 4") + m.newline.text();
-        if (type == 4) {
+        if (headings && type == 1 && !wide && group == 2)
+            plan.rcboxHeading = QStringLiteral("Questions 2 - 4") + m.newline.text();
+        if (headings && type == 4) {
             const int lastOf = group == 2 ? 4 : group == 32 ? 34 : group + 3;
             plan.rcboxHeading = QStringLiteral("Questions %1 - %2").arg(group).arg(lastOf) +
                                 m.newline.text() + m.newline.text();
@@ -105,8 +107,12 @@ void planMathFigure(const state::Module1& m, int position, bool wide, LayoutPlan
 
 } // namespace
 
-bool isWide(const state::Module1& m) { return m.screenwidth >= 12000; }
-bool isVerbal(int t) { return t == 1 || t == 3 || t == 4; }
+bool isWide(const state::Module1& m) {
+    return m.screenwidth >= 12000;
+}
+bool isVerbal(int t) {
+    return t == 1 || t == 3 || t == 4;
+}
 
 int passageGroup(int testtype, int p) {
     if (testtype == 3 && p >= 8 && p <= 10) return 8;
@@ -138,12 +144,18 @@ LayoutPlan planLayout(const state::Module1& m) {
         plan.optionEVisible = !eighth;
     }
     if (isVerbal(type)) {
-        planVerbal(m, position, wide, plan);
+        planVerbal(m, passageGroup(type, position), true, wide, plan);
     } else if (position == 2 || position == 9) {
         planMathFigure(m, position, wide, plan);
     } else {
         planMathStandard(wide, plan);
     }
+    return plan;
+}
+
+LayoutPlan planCurrentLayout(const state::Module1& m, bool passage) {
+    LayoutPlan plan;
+    planVerbal(m, passage ? m.questnum.num() : 0, false, isWide(m), plan);
     return plan;
 }
 

@@ -34,6 +34,9 @@ bool isVerbal(int testtype);
 int passageGroup(int testtype, int position);
 
 LayoutPlan planLayout(const state::Module1& m);
+// A current section's position: laid out as the verbal section lays out a reasoning question,
+// or, with `passage`, a reading question beside the passage in the position's own passage slot.
+LayoutPlan planCurrentLayout(const state::Module1& m, bool passage);
 
 // Where the letter of a choice stands, in twips, given its option button: under the button's
 // mark, beside the choice text. Left of the button there is no room beside a passage, and the

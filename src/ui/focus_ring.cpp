@@ -67,7 +67,8 @@ void FocusRing::setThickness(int pixels) {
 void FocusRing::follow(QWidget* focused, Qt::FocusReason reason) {
     // Coming back to the window (after a message box, say) keeps the ring as the last move left
     // it; a window's first focus shows it.
-    const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    const bool returning =
+        keepMode_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
     if (!returning) keyboard_ = reason != Qt::MouseFocusReason;
     setWidget(keyboard_ && focused != window() ? focused : nullptr);
 }

@@ -23,6 +23,10 @@ class FocusRing : public QFocusFrame {
 
     // Where the focus went inside the ring's window, and why.
     void follow(QWidget* focused, Qt::FocusReason reason);
+    // While set, a focus move keeps the ring as the last move left it: drawn on the new control
+    // after keyboard work, out of sight after mouse work (the program moving the focus for the
+    // candidate, say to a new question).
+    void setKeepMode(bool keep) { keepMode_ = keep; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -30,6 +34,7 @@ class FocusRing : public QFocusFrame {
   private:
     int thickness_ = 2;
     bool keyboard_ = true; // the focus last moved by keyboard or by the program
+    bool keepMode_ = false;
 };
 
 } // namespace ui

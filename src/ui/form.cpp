@@ -32,13 +32,25 @@ void Form::showMaximizedForm() {
 }
 
 void Form::takeMaximizedSize() {
-    const QScreen* s = screen();
-    if (!s) return;
-    // A maximised window's frame is the platform's: known once the native window exists, unless
-    // a window manager has yet to frame it (then the window is scaled again when it does).
+    if (!screen()) return;
     create();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setGeometry(s->availableGeometry().marginsRemoved(frame));
+    setGeometry(maximizedGeometry(this));
+}
+
+// A maximised window's frame is the platform's: known once the native window exists, unless a
+// window manager has yet to frame it (then the window is scaled again when it does).
+QRect maximizedGeometry(const QWidget* window) {
+    const QScreen* s = window->screen();
+    if (!s) return window->geometry();
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    return s->availableGeometry().marginsRemoved(frame);
+}
+
+void showMaximizedWindow(QWidget* window) {
+    window->winId(); // the native window, and with it the frame
+    window->setGeometry(maximizedGeometry(window));
+    window->showMaximized();
 }
 
 void Form::ensureLoaded() {
@@ -94,7 +106,9 @@ bool Form::focusNextPrevChild(bool next) {
     return false;
 }
 
-Form::Control& Form::control(QWidget* w) { return controls_[w]; }
+Form::Control& Form::control(QWidget* w) {
+    return controls_[w];
+}
 
 QRect Form::twips(const QWidget* w) const {
     auto it = controls_.constFind(w);
@@ -228,8 +242,12 @@ void Form::setFont(QWidget* w, double points, bool bold) {
     applyFont(w, c);
 }
 
-void Form::setFontSize(QWidget* w, double points) { setFont(w, points, fontBold(w)); }
-void Form::setBold(QWidget* w, bool bold) { setFont(w, fontPoints(w), bold); }
+void Form::setFontSize(QWidget* w, double points) {
+    setFont(w, points, fontBold(w));
+}
+void Form::setBold(QWidget* w, bool bold) {
+    setFont(w, fontPoints(w), bold);
+}
 
 double Form::fontPoints(const QWidget* w) const {
     auto it = controls_.constFind(w);
@@ -349,6 +367,12 @@ void Form::closeAsQuit(QCloseEvent* e, const std::function<void()>& quit) {
     if (ending_) e->accept(); // Yes: this close is the one Quit asked for
 }
 
+void Form::moveFocus(QWidget* w) {
+    focusRing_->setKeepMode(true);
+    w->setFocus(Qt::OtherFocusReason);
+    focusRing_->setKeepMode(false);
+}
+
 void Form::withoutFocusRing(const std::function<void()>& f) {
     const bool shown = focusRing_->isVisible();
     focusRing_->hide();
@@ -364,7 +388,8 @@ void Form::setVisibleIfChanged(QWidget* w, bool visible) {
 void clearGroup(QButtonGroup* group) {
     const bool exclusive = group->exclusive();
     group->setExclusive(false);
-    for (QAbstractButton* b : group->buttons()) b->setChecked(false);
+    for (QAbstractButton* b : group->buttons())
+        b->setChecked(false);
     group->setExclusive(exclusive);
 }
 

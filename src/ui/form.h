@@ -22,7 +22,7 @@ class FocusRing;
 
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form(QWidget* parent = nullptr);
 
     // Shows the window maximised; without a window manager to honour that, it takes the whole
@@ -83,6 +83,9 @@ public:
     bool boxOpen() const { return boxesOpen_ > 0; }
 
     FocusRing* focusRing() const { return focusRing_; }
+    // Gives `w` the keyboard focus for the candidate: the ring follows it after keyboard work and
+    // stays out of sight after mouse work.
+    void moveFocus(QWidget* w);
     // Runs `f` with the focus ring out of sight: a picture of the window is printed without it.
     void withoutFocusRing(const std::function<void()>& f);
 
@@ -142,5 +145,11 @@ public:
 
 // Clears every option of a group, which an exclusive group does not allow by itself.
 void clearGroup(QButtonGroup* group);
+
+// The geometry a top-level window has maximised: the available screen less the platform's
+// frame, which a window manager may never apply itself.
+QRect maximizedGeometry(const QWidget* window);
+// Shows a window maximised, taking the whole available screen itself without a window manager.
+void showMaximizedWindow(QWidget* window);
 
 } // namespace ui

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "current_reader_property.h"
+#include "saved/current_file.h"
 #include "saved/saved_file_format.h"
 #include "saved_reader_property.h"
 #include "state/shared_state.h"
@@ -40,6 +42,30 @@ TEST(SavedReaderInputs, EverySeedIsASavedTestOfItsSection) {
 TEST(SavedReaderInputs, InputsThatOnceFailedNowPass) {
     for (const QFileInfo& f : inputs("regressions"))
         EXPECT_EQ(fuzz::checkSavedReader(bytesOf(f)), QString()) << f.fileName().toStdString();
+    for (const QFileInfo& f : inputs("current_regressions"))
+        EXPECT_EQ(fuzz::checkCurrentReader(bytesOf(f)), QString()) << f.fileName().toStdString();
+}
+
+// The current section's seeds: each is restored by its own reader and by no section type of the
+// other, and each reader refuses the other's seeds as it refuses any damaged file.
+TEST(SavedReaderInputs, EveryCurrentSeedIsACurrentSectionsFileOnly) {
+    const QFileInfoList seeds = inputs("current_corpus");
+    ASSERT_GE(seeds.size(), 8);
+    for (const QFileInfo& f : seeds) {
+        const QByteArray bytes = bytesOf(f);
+        EXPECT_TRUE(saved::isCurrentSectionFile(bytes)) << f.fileName().toStdString();
+        EXPECT_EQ(fuzz::checkCurrentReader(bytes), QString()) << f.fileName().toStdString();
+        EXPECT_EQ(fuzz::checkSavedReader(bytes), QString()) << f.fileName().toStdString();
+        for (int type = 0; type <= 4; ++type) {
+            state::Module1 m;
+            m.testtype = type;
+            EXPECT_FALSE(saved::parseSavedTest(bytes, m).ok) << f.fileName().toStdString();
+        }
+    }
+    for (const QFileInfo& f : inputs("corpus")) {
+        EXPECT_FALSE(saved::isCurrentSectionFile(bytesOf(f))) << f.fileName().toStdString();
+        EXPECT_EQ(fuzz::checkCurrentReader(bytesOf(f)), QString()) << f.fileName().toStdString();
+    }
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "section/form2.h"
 #include "state/catalogue.h"
 #include "support/fixture_bank.h"
-#include "section/form2.h"
 #include "ui/fake_platform.h"
 
 class Form2Test : public testing::Test {
-protected:
+  protected:
     void SetUp() override { build(19200); }
     void TearDown() override {
         EXPECT_TRUE(fake.dialogs.unexpected.isEmpty())
@@ -32,6 +32,7 @@ protected:
         platform.reset(new ui::Platform{clockService(), f.dialogs, f.screen, f.end, f.launcher,
                                         f.printer, f.paths, f.makeTimer});
         form = std::make_unique<section::Form2>(m, *platform, bank);
+        beforeShow();
         form->setShowAnswerPage([this] { ++answerPageShown; });
         form->resize(1280, 960);
         m.running = 1;
@@ -56,6 +57,8 @@ protected:
 
     // The clock the screen reads; a fixture may put another in.
     virtual ui::Clock& clockService() { return fake.clock; }
+    // What a fixture adds to the screen before it is first shown.
+    virtual void beforeShow() {}
 
     ui::FakePlatform fake;
     std::unique_ptr<ui::Platform> platform;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "form2_fixture.h"
+#include "ui/focus_ring.h"
 
 using ui::kOk;
 
@@ -157,4 +158,39 @@ TEST_F(ScreenKeys, ReturnPressesTheFocusedButtonAndOtherwiseNextQuestion) {
     form->options[2]->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Return);
     EXPECT_EQ(text(form->Nextquestion), QStringLiteral("Confirm"));
+}
+
+// A new question takes the focus on the question: the ring does not stay on the choice Return
+// confirmed last time, which would read as a hint; the letters, digits and arrows work from there.
+TEST_F(ScreenKeys, ANewQuestionTakesTheFocusOnTheQuestion) {
+    EXPECT_EQ(focused(), form->Questiontext) << "the first question too";
+    form->options[2]->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    ASSERT_EQ(m.questnum.num(), 2);
+    tick();
+    EXPECT_EQ(focused(), form->Questiontext);
+    EXPECT_EQ(form->focusRing()->ringed(), form->Questiontext);
+    key(Qt::Key_D);
+    EXPECT_EQ(m.useranswer[2].num(), 4);
+    confirm(1);
+    key(Qt::Key_2);
+    EXPECT_EQ(m.useranswer[3].num(), 2);
+    confirm(2);
+    ASSERT_EQ(focused(), form->Questiontext);
+    key(Qt::Key_Right);
+    EXPECT_EQ(focused(), form->options[0]);
+    EXPECT_EQ(m.useranswer[4].num(), 1);
+    confirm(1);
+    key(Qt::Key_Up);
+    EXPECT_EQ(focused(), form->options[4]) << "Up from the question goes to the last choice";
+    EXPECT_EQ(m.useranswer[5].num(), 5);
+    // A candidate working with the mouse sees no ring appear on the question.
+    QTest::mouseClick(form->options[1], Qt::LeftButton);
+    QTest::mouseClick(form->Nextquestion, Qt::LeftButton);
+    QTest::mouseClick(form->Nextquestion, Qt::LeftButton);
+    tick();
+    EXPECT_EQ(focused(), form->Questiontext);
+    EXPECT_EQ(form->focusRing()->ringed(), nullptr);
 }
