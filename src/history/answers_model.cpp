@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "csv_export.h"
+#include "labels.h"
 #include "state/section_log.h"
 
 namespace history {

@@ -11,6 +11,7 @@
 #include "answers_model.h"
 #include "attempt_list.h"
 #include "error_log.h"
+#include "labels.h"
 #include "practice_history.h"
 
 namespace history {

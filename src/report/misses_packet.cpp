@@ -61,7 +61,7 @@ QString cover(const FinishedSection& s, int missed, const std::vector<int>& unre
     QString out = QStringLiteral("<h1>Misses packet</h1>");
     out += QStringLiteral("<p>%1 section. %2. Level: %3.</p>")
                .arg(esc(QString::fromLatin1(state::sectionType(s.testtype).labelMedium)),
-                    esc(takenLine(s)), esc(levelText(s.testtype, s.level)));
+                    esc(takenLine(s)), esc(levelText(s.testtype, s.level, s.levelChosen)));
     out += QStringLiteral("<p><b>Section score %1, percentile %2%</b></p>")
                .arg(answers::shownScore(s.score, s.testtype))
                .arg(s.percentile);

@@ -45,7 +45,7 @@ QString summaryOf(const FinishedSection& s) {
                        .arg(s.percentile)
                        .arg(right)
                        .arg(s.numquestions)
-                       .arg(levelText(s.testtype, s.level));
+                       .arg(levelText(s.testtype, s.level, s.levelChosen));
     if (s.finishedAt.isValid())
         text += QStringLiteral(" Taken %1.")
                     .arg(QLocale::system().toString(s.finishedAt, QLocale::ShortFormat));

@@ -56,6 +56,10 @@ QString levelText(int testtype, const std::optional<state::SkillLevel>& level) {
     return same.isEmpty() ? last : same.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
+QString levelText(int testtype, const std::optional<state::SkillLevel>& level, bool chosen) {
+    return chosen && level ? levelName(*level) : levelText(testtype, level);
+}
+
 QString questions(int n) {
     return n == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(n);
 }

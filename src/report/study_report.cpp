@@ -112,7 +112,8 @@ StudyReport::~StudyReport() = default;
 
 QWidget* StudyReport::buildPaceTab() {
     paceSentence = sentenceLabel(model_.pace.sentence, QStringLiteral("paceSentence"));
-    const QString schedule = scheduleSeriesName(levelText(section_.testtype, section_.level));
+    const QString schedule =
+        scheduleSeriesName(levelText(section_.testtype, section_.level, section_.levelChosen));
     paceChart =
         chartView([&](const charts::Drawing& d) { return d.paceView(model_.pace, schedule); },
                   QStringLiteral("Pace curve"), model_.pace.sentence);
