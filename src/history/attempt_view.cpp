@@ -1,5 +1,6 @@
 #include "attempt_view.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -88,6 +89,12 @@ bool AttemptView::save(const ErrorEntry& entry) {
     if (history_.saveErrorEntry(attempt_, entry, this)) return true;
     stopEditing(history_.problemText(history_.lastProblem(), Action::SaveErrorLog));
     return false;
+}
+
+void AttemptView::fileMovedAside(const QString& movedTo) {
+    stopEditing(QStringLiteral("This attempt is in the history file moved aside as %1: it is "
+                               "shown as it was, and its error log can no longer be changed.")
+                    .arg(QDir::toNativeSeparators(movedTo)));
 }
 
 // After a failed save the log is shown but no longer offered for editing, so nothing typed

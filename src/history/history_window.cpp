@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "attempt_reader.h"
-#include "attempt_view.h"
 #include "attempts_model.h"
 #include "charts/chart_drawing.h"
 #include "csv_export.h"
@@ -215,12 +214,8 @@ std::optional<report::FinishedSection> HistoryWindow::selectedSection() const {
 }
 
 AttemptView* HistoryWindow::openSelected() {
-    const auto section = selectedSection();
-    if (!section) return nullptr;
-    auto* view = new AttemptView(history_, selectedAttempt(), *section, this);
-    view->setShowReport(showReport_);
-    view->show();
-    return view;
+    const qint64 id = selectedAttempt();
+    return id > 0 ? history_.openAttempt(id) : nullptr;
 }
 
 void HistoryWindow::showSelectedReport() {

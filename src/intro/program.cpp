@@ -6,9 +6,9 @@
 #include "section/form2.h"
 
 #include "answers/form3.h"
-#include "print/form4.h"
 #include "history/practice_history.h"
 #include "history/seen_before.h"
+#include "print/form4.h"
 #include "report/finished_section.h"
 #include "report/packet_output.h"
 #include "report/study_report.h"
@@ -22,9 +22,8 @@ Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank, Ban
                  state::BuildConfig config)
     : m_(m), platform_(platform), bank_(std::move(bank)), check_(std::move(check)),
       form1_(m, platform, config), systemOutput_(std::make_unique<report::SystemPacketOutput>()),
-      packetOutput_(systemOutput_.get()),
-      history_(std::make_unique<history::PracticeHistory>(platform.paths.historyFile(),
-                                                          platform.dialogs)),
+      packetOutput_(systemOutput_.get()), history_(std::make_unique<history::PracticeHistory>(
+                                              platform.paths.historyFile(), platform.dialogs)),
       seenBefore_(history::kAfterEveryAttempt) {
     form1_.setBeforeLeaving([this] { return bankSound(); });
     form1_.setShowTestScreen([this] { showTestScreen(); });
@@ -34,7 +33,7 @@ Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank, Ban
         // After the page's load has scored the reviewed test, outside this handler.
         QTimer::singleShot(0, form3_.get(), [this] { findReviewedAttempt(); });
     });
-    form1_.setShowHistory([this] { history_->showWindow(); });
+    form1_.setShowHistory([this] { showHistory(); });
     history_->setShowReport([this](const report::FinishedSection& s) { showAttemptReport(s); });
 }
 
@@ -62,11 +61,23 @@ bool Program::bankSound() {
     return false;
 }
 
+namespace {
+// The level marked on the introduction screen, whose handler applied it to the record.
+std::optional<state::SkillLevel> markedLevel(const Form1& f) {
+    if (f.high && f.high->isChecked()) return state::SkillLevel::High;
+    if (f.medium && f.medium->isChecked()) return state::SkillLevel::Medium;
+    if (f.low && f.low->isChecked()) return state::SkillLevel::Low;
+    return std::nullopt;
+}
+} // namespace
+
 void Program::showTestScreen() {
-    history_->closeWindow(); // the exam shows nothing of earlier attempts
+    closeEarlierAttempts();
+    chosenLevel_ = markedLevel(form1_);
     if (!form2_) {
         form2_ = std::make_unique<section::Form2>(m_, platform_, bank_());
         form2_->setShowAnswerPage([this] {
+            history_->sectionOver();
             showAnswerPage();
             // Once the page's load has scored the section, and outside the test screen's tick.
             QTimer::singleShot(0, form3_.get(), [this] { recordLiveSection(); });
@@ -79,8 +90,12 @@ void Program::showTestScreen() {
     form2_->showMaximizedForm();
 }
 
-ui::Form* Program::answerPage() const { return form3_.get(); }
-ui::Form* Program::printScreen() const { return form4_.get(); }
+ui::Form* Program::answerPage() const {
+    return form3_.get();
+}
+ui::Form* Program::printScreen() const {
+    return form4_.get();
+}
 
 void Program::showAnswerPage() {
     if (!form3_) {
@@ -97,10 +112,32 @@ void Program::showAnswerPage() {
     form3_->showMaximizedForm();
 }
 
+// The exam shows nothing of earlier attempts: whatever of them is open closes, and nothing of them
+// opens again until the section is over.
+void Program::closeEarlierAttempts() {
+    history_->closeForSection();
+    attemptReport_.reset();
+    report_.reset(); // a reviewed test's
+}
+
+void Program::showHistory() {
+    if (!history_->sectionRunning()) history_->showWindow();
+}
+
+// The section the answer page shows, once it has scored it. A live section knows the level chosen;
+// a reviewed test that is in the history has it from there.
+report::FinishedSection Program::sectionOnThePage() {
+    const bool live = log_.recorded();
+    report::FinishedSection s =
+        report::finishedSectionFrom(m_, log_, finishedAt_, live ? chosenLevel_ : std::nullopt);
+    if (!live) history_->takeLevelFromHistory(s);
+    return s;
+}
+
 // Built once the answer page has scored the section; the record does not change after that.
 void Program::showStudyReport() {
     if (!report_) {
-        report_ = makeReport(report::finishedSectionFrom(m_, log_, finishedAt_));
+        report_ = makeReport(sectionOnThePage());
         report_->setSeenBefore(seenBeforeThisSection());
     }
     raise(*report_);
@@ -109,6 +146,7 @@ void Program::showStudyReport() {
 // An attempt opened from the history window; its questions were seen before only in the attempts
 // before it.
 void Program::showAttemptReport(const report::FinishedSection& s) {
+    if (history_->sectionRunning()) return;
     attemptReport_ = makeReport(s);
     attemptReport_->setSeenBefore(history_->seenBeforeFor(s));
     raise(*attemptReport_);
@@ -116,7 +154,7 @@ void Program::showAttemptReport(const report::FinishedSection& s) {
 
 std::unique_ptr<report::StudyReport> Program::makeReport(const report::FinishedSection& s) {
     auto r = std::make_unique<report::StudyReport>(s, bank_(), platform_.dialogs, *packetOutput_);
-    r->setShowHistory([this] { history_->showWindow(); });
+    r->setShowHistory([this] { showHistory(); });
     return r;
 }
 
@@ -151,8 +189,7 @@ QString Program::readSavedTest() {
 }
 
 void Program::recordLiveSection() {
-    const qint64 id = history_->record(report::finishedSectionFrom(m_, log_, finishedAt_),
-                                       form3_.get());
+    const qint64 id = history_->record(sectionOnThePage(), form3_.get());
     if (id > 0) seenBefore_ = id;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "after_first_frame.h"
 #include "bank/bank.h"
@@ -20,7 +21,7 @@
 namespace section {
 class Form2;
 class ClockWatcher;
-}
+} // namespace section
 namespace answers {
 class Form3;
 }
@@ -31,7 +32,7 @@ namespace report {
 class StudyReport;
 struct FinishedSection;
 class PacketOutput;
-}
+} // namespace report
 namespace history {
 class PracticeHistory;
 }
@@ -39,7 +40,7 @@ class PracticeHistory;
 namespace intro {
 
 class Program {
-public:
+  public:
     // The bank is asked for when a window first needs it, not at start-up.
     using BankSource = std::function<const bank::Bank&()>;
     // What is wrong with the bank; empty when it is sound. None: the bank is known to be sound.
@@ -60,8 +61,8 @@ public:
 
     Form1& introScreen() { return form1_; }
     section::Form2* testScreen() const { return form2_.get(); } // null until Press to Start
-    ui::Form* answerPage() const;                            // null until first shown
-    ui::Form* printScreen() const;                           // null until first shown
+    ui::Form* answerPage() const;                               // null until first shown
+    ui::Form* printScreen() const;                              // null until first shown
     const state::SectionLog& sectionLog() const { return log_; }
     report::StudyReport* studyReport() const { return report_.get(); } // null until first shown
     // Where the misses packet is printed; the system's printers unless a test puts in another.
@@ -75,14 +76,17 @@ public:
     // "Seen on ..." for a question id, from the attempts before the section on the answer page.
     std::function<QString(int)> seenBeforeThisSection();
 
-private:
+  private:
     bool bankSound();
     void showTestScreen();
     void showAnswerPage();
     void showPrintScreen();
     void showStudyReport();
     void showAttemptReport(const report::FinishedSection& s);
+    void showHistory();
     std::unique_ptr<report::StudyReport> makeReport(const report::FinishedSection& s);
+    report::FinishedSection sectionOnThePage();
+    void closeEarlierAttempts();
     static void raise(QWidget& window);
     QString readSavedTest();
     void recordLiveSection();
@@ -106,6 +110,7 @@ private:
     std::unique_ptr<report::PacketOutput> systemOutput_;
     report::PacketOutput* packetOutput_ = nullptr;
     QDateTime finishedAt_; // when a live section ended; unknown for a reviewed test
+    std::optional<state::SkillLevel> chosenLevel_;       // marked when the live section started
     std::unique_ptr<report::StudyReport> report_;        // the section on the answer page
     std::unique_ptr<report::StudyReport> attemptReport_; // an attempt opened from the history
     std::unique_ptr<history::PracticeHistory> history_;

@@ -71,8 +71,9 @@ TEST_F(ProgramHistory, EachWayASectionEndsIsRecordedFieldByField) {
         EXPECT_TRUE(run.program->answerPage()->isVisible());
         const auto attempts = stored();
         ASSERT_EQ(attempts.size(), 1u);
-        report::FinishedSection expected =
-            report::finishedSectionFrom(run.m, run.program->sectionLog(), {});
+        // Medium, the level marked when the introduction screen opens.
+        report::FinishedSection expected = report::finishedSectionFrom(
+            run.m, run.program->sectionLog(), {}, state::SkillLevel::Medium);
         expected.finishedAt = attempts[0].finishedAt;
         EXPECT_LE(qAbs(attempts[0].finishedAt.secsTo(QDateTime::currentDateTime())), 60);
         fixture::expectSameSection(attempts[0], expected);
