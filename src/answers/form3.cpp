@@ -27,7 +27,9 @@ const QString kHelpOffCaption = QStringLiteral("How to use this page");
 const QString kStartText =
     QStringLiteral("Press \"How to use this page\" for column explanations.\r\n");
 
-QByteArray numbered(const char* name, int p) { return QByteArray(name) + QByteArray::number(p); }
+QByteArray numbered(const char* name, int p) {
+    return QByteArray(name) + QByteArray::number(p);
+}
 
 QLineEdit* makeRowBox(QWidget* parent, const QByteArray& name) {
     auto* box = new QLineEdit(parent);
@@ -55,6 +57,7 @@ Form3::Form3(state::Module1& m, ui::Platform& platform, const bank::Bank& bank, 
     buildButtons();
     buildTextAreas();
     buildStudyReportButton();
+    buildSeenBeforeLine();
 }
 
 // ---- building ----
@@ -84,7 +87,8 @@ void Form3::buildTable() {
     setBackColor(Label44, color::white);
     Line3 = new ui::Line(this, "Line3");
     place(Line3, 120, 233, 4200, 15);
-    for (int p = 1; p <= kMaxPositions; ++p) buildRow(p);
+    for (int p = 1; p <= kMaxPositions; ++p)
+        buildRow(p);
 }
 
 void Form3::buildRow(int p) {
@@ -219,6 +223,24 @@ void Form3::buildStudyReportButton() {
     });
 }
 
+// One line under the text area, in the band above the page's bottom edge where the page has no
+// control, as wide as the narrow text area so it fits under either; hidden while it has nothing
+// to say or the help covers the explanation.
+void Form3::buildSeenBeforeLine() {
+    seenBefore = makeLabel(this, "seenBefore", QString());
+    seenBefore->setWordWrap(false);
+    place(seenBefore, kTextLeft, kTextTop + kTextHeight + 60, 5000, 255);
+    setFont(seenBefore, 8.25, false);
+    setForeColor(seenBefore, color::darkBlue);
+    setBackColor(seenBefore, color::white);
+    seenBefore->hide();
+}
+
+void Form3::showSeenBefore() {
+    setText(seenBefore, seenLine_);
+    setVisibleIfChanged(seenBefore, !seenLine_.isEmpty() && m_.helpshown != 1);
+}
+
 void Form3::setShowStudyReport(std::function<void()> show) {
     showStudyReport_ = std::move(show);
     studyReport->setVisible(static_cast<bool>(showStudyReport_));
@@ -319,6 +341,7 @@ void Form3::toggleHelp(HelpWording wording) {
         switchHelpOff();
     else
         switchHelpOn(wording);
+    showSeenBefore();
 }
 
 void Form3::switchHelpOn(HelpWording wording) {
@@ -345,17 +368,17 @@ void Form3::closeHelpForExplanation() {
     Text2->hide();
 }
 
-void Form3::Command2_Click() { toggleHelp(HelpWording::Toggle); }
+void Form3::Command2_Click() {
+    toggleHelp(HelpWording::Toggle);
+}
 
 // ---- explanations ----
 
 void Form3::exp_Click(int n) {
-    QString text = explanationText(m_, n);
-    // After the explanation, never instead of any of it.
-    if (const QString note = note_ ? note_(m_.qdisplayed[n]) : QString(); !note.isEmpty())
-        text += state::kCrLf + state::kCrLf + note;
-    forceText(expq, text);
+    forceText(expq, explanationText(m_, n));
     if (closesHelp(n)) closeHelpForExplanation();
+    seenLine_ = note_ ? note_(m_.qdisplayed[n]) : QString();
+    showSeenBefore();
     const FigurePlan plan = figurePlan(n, m_.testtype, m_.testnumber);
     place(expq, twips(expq).x(), plan.textTop, twips(expq).width(), plan.textHeight);
     Shape1->setVisible(plan.shape1);
@@ -392,7 +415,9 @@ void Form3::Command1_Click() {
     endProgram(platform_.end);
 }
 
-void Form3::closeEvent(QCloseEvent* e) { closeAsQuit(e, [this] { Command1_Click(); }); }
+void Form3::closeEvent(QCloseEvent* e) {
+    closeAsQuit(e, [this] { Command1_Click(); });
+}
 
 // ---- the table from the keyboard ----
 
@@ -430,8 +455,7 @@ bool Form3::moveInTable(int from, int key) {
 }
 
 void Form3::Command3_Click() {
-    const saved::SaveResult r =
-        saved::saveTest(m_, platform_.paths.savedTestFile(), writeBytes_);
+    const saved::SaveResult r = saved::saveTest(m_, platform_.paths.savedTestFile(), writeBytes_);
     if (!r.ok) {
         box(r.error, QStringLiteral("Save Test"), Icon::Warning, Buttons::Ok);
         return;

@@ -23,7 +23,7 @@ namespace answers {
 
 class Form3 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     Form3(state::Module1& m, ui::Platform& platform, const bank::Bank& bank,
           QWidget* parent = nullptr);
 
@@ -34,8 +34,9 @@ public:
     void setShowStudyReport(std::function<void()> show);
     // How Save Test puts the bytes into the file; tests put in one that fails part-way.
     void setFileWriter(saved::WriteBytes write) { writeBytes_ = std::move(write); }
-    // A line added after a question's explanation text, by question id (the practice history's
-    // "Seen on ..."); nothing is added where it gives an empty text.
+    // A line shown under the text area with a question's explanation, by question id (the
+    // practice history's "Seen on ..."), never inside the explanation text; nothing is shown
+    // where it gives an empty text.
     void setExplanationNote(std::function<QString(int id)> note) { note_ = std::move(note); }
 
     // Handlers.
@@ -74,6 +75,7 @@ public:
     ui::Shape* Shape2 = nullptr;
     ui::Picture* test1q9pic = nullptr;
     QPushButton* studyReport = nullptr; // beyond the page's design: the study report
+    QLabel* seenBefore = nullptr;       // beyond the page's design: the explanation's note
 
   protected:
     void Form_Load() override;
@@ -88,6 +90,8 @@ public:
     void buildButtons();
     void buildTextAreas();
     void buildStudyReportButton();
+    void buildSeenBeforeLine();
+    void showSeenBefore();
 
     void applyResourcesButton();
     void applyNarrowRule();
@@ -116,6 +120,7 @@ public:
     int tabStopRow_ = 1; // the row whose explanation button Tab reaches
     saved::WriteBytes writeBytes_ = saved::writeWhole;
     std::function<QString(int)> note_;
+    QString seenLine_; // the note of the explanation in the text area
 };
 
 } // namespace answers
