@@ -27,9 +27,7 @@ const QString kHelpOffCaption = QStringLiteral("How to use this page");
 const QString kStartText =
     QStringLiteral("Press \"How to use this page\" for column explanations.\r\n");
 
-QByteArray numbered(const char* name, int p) {
-    return QByteArray(name) + QByteArray::number(p);
-}
+QByteArray numbered(const char* name, int p) { return QByteArray(name) + QByteArray::number(p); }
 
 QLineEdit* makeRowBox(QWidget* parent, const QByteArray& name) {
     auto* box = new QLineEdit(parent);
@@ -87,8 +85,7 @@ void Form3::buildTable() {
     setBackColor(Label44, color::white);
     Line3 = new ui::Line(this, "Line3");
     place(Line3, 120, 233, 4200, 15);
-    for (int p = 1; p <= kMaxPositions; ++p)
-        buildRow(p);
+    for (int p = 1; p <= kMaxPositions; ++p) buildRow(p);
 }
 
 void Form3::buildRow(int p) {
@@ -368,9 +365,7 @@ void Form3::closeHelpForExplanation() {
     Text2->hide();
 }
 
-void Form3::Command2_Click() {
-    toggleHelp(HelpWording::Toggle);
-}
+void Form3::Command2_Click() { toggleHelp(HelpWording::Toggle); }
 
 // ---- explanations ----
 
@@ -415,9 +410,7 @@ void Form3::Command1_Click() {
     endProgram(platform_.end);
 }
 
-void Form3::closeEvent(QCloseEvent* e) {
-    closeAsQuit(e, [this] { Command1_Click(); });
-}
+void Form3::closeEvent(QCloseEvent* e) { closeAsQuit(e, [this] { Command1_Click(); }); }
 
 // ---- the table from the keyboard ----
 
@@ -455,7 +448,8 @@ bool Form3::moveInTable(int from, int key) {
 }
 
 void Form3::Command3_Click() {
-    const saved::SaveResult r = saved::saveTest(m_, platform_.paths.savedTestFile(), writeBytes_);
+    const saved::SaveResult r =
+        saved::saveTest(m_, platform_.paths.savedTestFile(), writeBytes_);
     if (!r.ok) {
         box(r.error, QStringLiteral("Save Test"), Icon::Warning, Buttons::Ok);
         return;

@@ -23,7 +23,7 @@ namespace answers {
 
 class Form3 : public ui::Form {
     Q_OBJECT
-  public:
+public:
     Form3(state::Module1& m, ui::Platform& platform, const bank::Bank& bank,
           QWidget* parent = nullptr);
 

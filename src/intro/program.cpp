@@ -6,9 +6,9 @@
 #include "section/form2.h"
 
 #include "answers/form3.h"
+#include "print/form4.h"
 #include "history/practice_history.h"
 #include "history/seen_before.h"
-#include "print/form4.h"
 #include "report/finished_section.h"
 #include "report/packet_output.h"
 #include "report/study_report.h"
@@ -22,8 +22,9 @@ Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank, Ban
                  state::BuildConfig config)
     : m_(m), platform_(platform), bank_(std::move(bank)), check_(std::move(check)),
       form1_(m, platform, config), systemOutput_(std::make_unique<report::SystemPacketOutput>()),
-      packetOutput_(systemOutput_.get()), history_(std::make_unique<history::PracticeHistory>(
-                                              platform.paths.historyFile(), platform.dialogs)),
+      packetOutput_(systemOutput_.get()),
+      history_(std::make_unique<history::PracticeHistory>(platform.paths.historyFile(),
+                                                          platform.dialogs)),
       seenBefore_(history::kAfterEveryAttempt) {
     form1_.setBeforeLeaving([this] { return bankSound(); });
     form1_.setShowTestScreen([this] { showTestScreen(); });
@@ -90,12 +91,8 @@ void Program::showTestScreen() {
     form2_->showMaximizedForm();
 }
 
-ui::Form* Program::answerPage() const {
-    return form3_.get();
-}
-ui::Form* Program::printScreen() const {
-    return form4_.get();
-}
+ui::Form* Program::answerPage() const { return form3_.get(); }
+ui::Form* Program::printScreen() const { return form4_.get(); }
 
 void Program::showAnswerPage() {
     if (!form3_) {

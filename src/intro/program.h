@@ -21,7 +21,7 @@
 namespace section {
 class Form2;
 class ClockWatcher;
-} // namespace section
+}
 namespace answers {
 class Form3;
 }
@@ -32,7 +32,7 @@ namespace report {
 class StudyReport;
 struct FinishedSection;
 class PacketOutput;
-} // namespace report
+}
 namespace history {
 class PracticeHistory;
 }
@@ -40,7 +40,7 @@ class PracticeHistory;
 namespace intro {
 
 class Program {
-  public:
+public:
     // The bank is asked for when a window first needs it, not at start-up.
     using BankSource = std::function<const bank::Bank&()>;
     // What is wrong with the bank; empty when it is sound. None: the bank is known to be sound.
@@ -61,8 +61,8 @@ class Program {
 
     Form1& introScreen() { return form1_; }
     section::Form2* testScreen() const { return form2_.get(); } // null until Press to Start
-    ui::Form* answerPage() const;                               // null until first shown
-    ui::Form* printScreen() const;                              // null until first shown
+    ui::Form* answerPage() const;                            // null until first shown
+    ui::Form* printScreen() const;                           // null until first shown
     const state::SectionLog& sectionLog() const { return log_; }
     report::StudyReport* studyReport() const { return report_.get(); } // null until first shown
     // Where the misses packet is printed; the system's printers unless a test puts in another.
@@ -76,7 +76,7 @@ class Program {
     // "Seen on ..." for a question id, from the attempts before the section on the answer page.
     std::function<QString(int)> seenBeforeThisSection();
 
-  private:
+private:
     bool bankSound();
     void showTestScreen();
     void showAnswerPage();

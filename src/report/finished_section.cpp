@@ -67,8 +67,8 @@ FinishedSection finishedSectionFrom(const state::Module1& m, const state::Sectio
         s.positions.push_back(r);
     }
     s.score = m.sectionscore;
-    s.percentile =
-        m.sectionscore >= 1 && m.sectionscore <= 60 ? m.percentiletable[m.sectionscore] : 0;
+    s.percentile = m.sectionscore >= 1 && m.sectionscore <= 60 ? m.percentiletable[m.sectionscore]
+                                                                 : 0;
     s.reasoningRight = m.reasoningright;
     s.readingRight = m.readingright;
     s.grammarRight = m.grammarright;

@@ -40,8 +40,8 @@ struct FinishedSection {
     int numquestions = 0;
     int timelimit = 0;
     double startAbility = 30;
-    std::vector<int> schedule;             // cumulative seconds, index 0..numquestions
-    std::vector<PositionResult> positions; // positions 1..numquestions, in order
+    std::vector<int> schedule;               // cumulative seconds, index 0..numquestions
+    std::vector<PositionResult> positions;   // positions 1..numquestions, in order
     int confirmedCount = 0;
     int score = 0;
     int percentile = 0;
