@@ -7,6 +7,7 @@
 
 #include "answers/scoring.h"
 #include "report_texts.h"
+#include "rushed_tail.h"
 #include "state/section_log.h"
 
 namespace report {
@@ -117,13 +118,6 @@ std::vector<int> missedPositions(const FinishedSection& s) {
     std::vector<int> out;
     for (const PositionResult& r : s.positions)
         if (isMissed(s, r)) out.push_back(r.position);
-    return out;
-}
-
-std::vector<int> unreachedPositions(const FinishedSection& s) {
-    std::vector<int> out;
-    for (const PositionResult& r : s.positions)
-        if (r.id <= 0) out.push_back(r.position);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "answers/scoring.h"
 #include "misses_packet.h"
 #include "report_texts.h"
+#include "rushed_tail.h"
 
 namespace report {
 

@@ -69,6 +69,13 @@ QString positionRun(int first, int last) {
     return QStringLiteral("questions %1-%2").arg(first).arg(last);
 }
 
+QString notReached(const std::vector<int>& unreached) {
+    if (unreached.empty()) return {};
+    return positionRun(unreached.front(), unreached.back()) +
+           (unreached.size() == 1 ? QStringLiteral(" was not reached")
+                                  : QStringLiteral(" were not reached"));
+}
+
 QString scheduleSeriesName(const QString& levelName) {
     return QStringLiteral("Pace schedule (%1)").arg(levelName);
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "state/catalogue.h"
 
@@ -26,5 +27,7 @@ QString levelText(int testtype, const std::optional<state::SkillLevel>& level, b
 QString questions(int n);
 // "questions 36-41", "question 41"; for a run of positions.
 QString positionRun(int first, int last);
+// "questions 22-41 were not reached", "question 41 was not reached"; nothing for none.
+QString notReached(const std::vector<int>& unreached);
 
 } // namespace report
