@@ -14,6 +14,7 @@
 #include "error_log.h"
 #include "labels.h"
 #include "practice_history.h"
+#include "ui/form.h"
 
 namespace history {
 
@@ -21,6 +22,7 @@ AttemptView::AttemptView(PracticeHistory& history, qint64 attempt, report::Finis
                          QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), attempt_(attempt),
       section_(std::move(section)) {
+    ui::giveWindowAids(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Attempt of %1").arg(dateTimeText(section_.finishedAt)));
     headline = new QLabel(attemptHeadline(section_), this);

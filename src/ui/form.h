@@ -143,4 +143,11 @@ public:
 // Clears every option of a group, which an exclusive group does not allow by itself.
 void clearGroup(QButtonGroup* group);
 
+// For the windows beyond the designs, laid out by Qt rather than in twips (the study report, the
+// practice history, an attempt): the focus ring and the reading by assistive technology that the
+// designed windows have. Given once, when the window is made, before its controls are read.
+void giveWindowAids(QWidget* window);
+// The designed windows and those given the aids.
+bool hasWindowAids(const QWidget* window);
+
 } // namespace ui

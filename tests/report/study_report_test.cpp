@@ -62,12 +62,12 @@ TEST(StudyReport, PaceStuckAndPathOfASectionThatFellBehind) {
         EXPECT_EQ(p.seconds, total) << p.position;
         EXPECT_EQ(p.seconds, run.m.qclock[p.position].num()) << p.position;
     }
-    QXYSeries* yours = seriesNamed(r.paceChart, report::kYourTime);
+    QXYSeries* yours = seriesNamed(r.paceChart, charts::kYourTime);
     ASSERT_NE(yours, nullptr);
     ASSERT_EQ(yours->count(), 37); // from the origin
     EXPECT_DOUBLE_EQ(yours->at(36).y() * 60, 4450);
-    EXPECT_EQ(seriesNamed(r.paceChart, report::kRightAnswers)->count() +
-                  seriesNamed(r.paceChart, report::kWrongAnswers)->count(),
+    EXPECT_EQ(seriesNamed(r.paceChart, charts::kRightAnswers)->count() +
+                  seriesNamed(r.paceChart, charts::kWrongAnswers)->count(),
               36);
 
     EXPECT_EQ(model.pace.behindFrom, 11);
@@ -126,7 +126,7 @@ TEST(StudyReport, PathOfAnEarlyEndAndTheBlocksItNames) {
     ASSERT_GE(changes.size(), 2);
     for (const QString& c : changes)
         EXPECT_TRUE(r.pathSentence->text().contains(c)) << c.toStdString();
-    EXPECT_EQ(seriesNamed(r.pathChart, report::kAbility)->count(), 18);
+    EXPECT_EQ(seriesNamed(r.pathChart, charts::kAbility)->count(), 18);
     EXPECT_EQ(r.headline->text(),
               QStringLiteral("Not comparable: ended early with End Section at question 18"));
     expectNoUnexpectedBoxes(run);
