@@ -59,6 +59,7 @@ Form3::Form3(state::Module1& m, ui::Platform& platform, const bank::Bank& bank, 
     buildButtons();
     buildTextAreas();
     buildStudyReportButton();
+    buildSeenBeforeLine();
 }
 
 // ---- building ----
@@ -224,6 +225,24 @@ void Form3::buildStudyReportButton() {
     });
 }
 
+// One line under the text area, in the band above the page's bottom edge where the page has no
+// control, as wide as the narrow text area so it fits under either; hidden while it has nothing
+// to say or the help covers the explanation.
+void Form3::buildSeenBeforeLine() {
+    seenBefore = makeLabel(this, "seenBefore", QString());
+    seenBefore->setWordWrap(false);
+    place(seenBefore, kTextLeft, kTextTop + kTextHeight + 60, 5000, 255);
+    setFont(seenBefore, 8.25, false);
+    setForeColor(seenBefore, color::darkBlue);
+    setBackColor(seenBefore, color::white);
+    seenBefore->hide();
+}
+
+void Form3::showSeenBefore() {
+    setText(seenBefore, seenLine_);
+    setVisibleIfChanged(seenBefore, !seenLine_.isEmpty() && m_.helpshown != 1);
+}
+
 void Form3::setShowStudyReport(std::function<void()> show) {
     showStudyReport_ = std::move(show);
     studyReport->setVisible(static_cast<bool>(showStudyReport_));
@@ -337,6 +356,7 @@ void Form3::toggleHelp(HelpWording wording) {
         switchHelpOff();
     else
         switchHelpOn(wording);
+    showSeenBefore();
 }
 
 void Form3::switchHelpOn(HelpWording wording) {
@@ -370,14 +390,12 @@ void Form3::Command2_Click() {
 // ---- explanations ----
 
 void Form3::exp_Click(int n) {
-    QString text = current_ ? currentExplanationText(m_, *current_, n) : explanationText(m_, n);
-    // After the explanation, never instead of any of it; a question is known by its id in the
-    // bank or the pool.
-    const int id = current_ ? current_->at(n).poolId : m_.qdisplayed[n].num();
-    if (const QString note = note_ ? note_(id) : QString(); !note.isEmpty())
-        text += state::kCrLf + state::kCrLf + note;
-    forceText(expq, text);
+    forceText(expq, current_ ? currentExplanationText(m_, *current_, n) : explanationText(m_, n));
     if (current_ || closesHelp(n)) closeHelpForExplanation();
+    // A question is known by its id in the bank or the pool.
+    const int id = current_ ? current_->at(n).poolId : m_.qdisplayed[n].num();
+    seenLine_ = note_ ? note_(id) : QString();
+    showSeenBefore();
     // The current section has no figures.
     const FigurePlan plan = current_ ? FigurePlan{} : figurePlan(n, m_.testtype, m_.testnumber);
     place(expq, twips(expq).x(), plan.textTop, twips(expq).width(), plan.textHeight);

@@ -35,8 +35,9 @@ class Form3 : public ui::Form {
     void setShowStudyReport(std::function<void()> show);
     // How Save Test puts the bytes into the file; tests put in one that fails part-way.
     void setFileWriter(saved::WriteBytes write) { writeBytes_ = std::move(write); }
-    // A line added after a question's explanation text, by question id (the practice history's
-    // "Seen on ..."); nothing is added where it gives an empty text.
+    // A line shown under the text area with a question's explanation, by question id (the
+    // practice history's "Seen on ..."), never inside the explanation text; nothing is shown
+    // where it gives an empty text.
     void setExplanationNote(std::function<QString(int id)> note) { note_ = std::move(note); }
     // Shows a current section (its 23 rows, its score and band) from this record, kept by the
     // caller; set before the page is first shown. Save Test then writes its own file.
@@ -78,6 +79,7 @@ class Form3 : public ui::Form {
     ui::Shape* Shape2 = nullptr;
     ui::Picture* test1q9pic = nullptr;
     QPushButton* studyReport = nullptr; // beyond the page's design: the study report
+    QLabel* seenBefore = nullptr;       // beyond the page's design: the explanation's note
 
   protected:
     void Form_Load() override;
@@ -92,6 +94,8 @@ class Form3 : public ui::Form {
     void buildButtons();
     void buildTextAreas();
     void buildStudyReportButton();
+    void buildSeenBeforeLine();
+    void showSeenBefore();
 
     void applyResourcesButton();
     void applyNarrowRule();
@@ -121,6 +125,7 @@ class Form3 : public ui::Form {
     saved::WriteBytes writeBytes_ = saved::writeWhole;
     std::function<QString(int)> note_;
     const state::CurrentRecord* current_ = nullptr;
+    QString seenLine_; // the note of the explanation in the text area
 };
 
 } // namespace answers

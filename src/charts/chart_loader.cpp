@@ -1,3 +1,4 @@
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -64,6 +65,12 @@ QWidget* missingChart(QWidget* parent) {
     label->setAlignment(Qt::AlignCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return label;
+}
+
+void nameChart(QWidget* view, const QString& name) {
+    view->setAccessibleName(name);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(view))
+        area->viewport()->setAccessibleName(name);
 }
 
 void setModuleFile(const QString& file) {

@@ -26,18 +26,14 @@ void replaceChart(QWidget* view, QChart* chart) {
 }
 
 const charts::Drawing kDrawing = {
-    [](const report::PaceCurve& curve, const QString& scheduleName) -> QWidget* {
-        return viewOf(report::paceChart(curve, scheduleName));
-    },
-    [](const report::AdaptivePath& path, const QStringList& blockNames) -> QWidget* {
-        return viewOf(report::pathChart(path, blockNames));
-    },
+    [](const charts::PacePlot& plot) -> QWidget* { return viewOf(charts::paceChart(plot)); },
+    [](const charts::PathPlot& plot) -> QWidget* { return viewOf(charts::pathChart(plot)); },
     [](QWidget* parent) -> QWidget* { return viewOf(nullptr, parent); },
-    [](QWidget* view, const std::vector<history::ScorePoint>& points) {
-        replaceChart(view, history::makeScoreChart(points));
+    [](QWidget* view, const std::vector<charts::ScoreMark>& marks) {
+        replaceChart(view, charts::scoreChart(marks));
     },
-    [](QWidget* view, const std::vector<history::CategoryPoint>& points) {
-        replaceChart(view, history::makeCategoryChart(points));
+    [](QWidget* view, const std::vector<charts::CategoryMark>& marks) {
+        replaceChart(view, charts::categoryChart(marks));
     },
 };
 

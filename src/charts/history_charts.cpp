@@ -8,7 +8,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
-namespace history {
+namespace charts {
 
 namespace {
 constexpr int kGmatTop = 60;
@@ -53,7 +53,7 @@ QChart* emptyChart(const QString& title) {
 }
 } // namespace
 
-QChart* makeScoreChart(const std::vector<ScorePoint>& points) {
+QChart* scoreChart(const std::vector<ScoreMark>& points) {
     QChart* chart = emptyChart(QStringLiteral("Score over time"));
     auto* comparable = new QScatterSeries;
     comparable->setName(QStringLiteral("Comparable to a timed section"));
@@ -66,7 +66,7 @@ QChart* makeScoreChart(const std::vector<ScorePoint>& points) {
     other->setColor(QColor(0xB0, 0xB0, 0xB0));
     auto* trend = new QLineSeries; // through the comparable attempts only
     double top = kGmatTop;
-    for (const ScorePoint& p : points) {
+    for (const ScoreMark& p : points) {
         const qreal x = p.when.toMSecsSinceEpoch();
         (p.comparable ? comparable : other)->append(x, p.score);
         if (p.comparable) trend->append(x, p.score);
@@ -87,15 +87,15 @@ QChart* makeScoreChart(const std::vector<ScorePoint>& points) {
     return chart;
 }
 
-QChart* makeCategoryChart(const std::vector<CategoryPoint>& points) {
+QChart* categoryChart(const std::vector<CategoryMark>& points) {
     QChart* chart = emptyChart(QStringLiteral("Right answers per category"));
     struct Line {
         const char* name;
-        double CategoryPoint::*value;
+        double CategoryMark::*value;
     };
-    const Line lines[] = {{"Reading (of 14)", &CategoryPoint::reading},
-                          {"Grammar (of 12)", &CategoryPoint::grammar},
-                          {"Reasoning (of 15)", &CategoryPoint::reasoning}};
+    const Line lines[] = {{"Reading (of 14)", &CategoryMark::reading},
+                          {"Grammar (of 12)", &CategoryMark::grammar},
+                          {"Reasoning (of 15)", &CategoryMark::reasoning}};
     QDateTimeAxis* x = timeAxis(points.empty() ? QDateTime() : points.front().when,
                                 points.empty() ? QDateTime() : points.back().when);
     QValueAxis* y = valueAxis(0, 15, QStringLiteral("Right answers"));
@@ -106,11 +106,11 @@ QChart* makeCategoryChart(const std::vector<CategoryPoint>& points) {
         auto* series = new QLineSeries;
         series->setName(QLatin1String(line.name));
         series->setPointsVisible(points.size() < 60);
-        for (const CategoryPoint& p : points)
+        for (const CategoryMark& p : points)
             series->append(p.when.toMSecsSinceEpoch(), p.*line.value);
         attach(chart, series, x, y);
     }
     return chart;
 }
 
-} // namespace history
+} // namespace charts

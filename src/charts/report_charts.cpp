@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace report {
+namespace charts {
 
 namespace {
 
@@ -58,9 +58,9 @@ QChart* chartOf(const QList<QAbstractSeries*>& series, QValueAxis* x, QValueAxis
 
 } // namespace
 
-QChart* paceChart(const PaceCurve& c, const QString& scheduleName) {
+QChart* paceChart(const PacePlot& c) {
     const int n = std::max(1, static_cast<int>(c.schedule.size()) - 1);
-    QLineSeries* schedule = line(scheduleName, QColor(0x1f, 0x77, 0xb4));
+    QLineSeries* schedule = line(c.scheduleName, QColor(0x1f, 0x77, 0xb4));
     const int length = c.schedule.empty() ? 0 : c.schedule.back() / 60;
     QLineSeries* even =
         line(QStringLiteral("%1 (%2 minutes)").arg(kEvenPace).arg(length), Qt::gray, Qt::DashLine);
@@ -76,7 +76,7 @@ QChart* paceChart(const PaceCurve& c, const QString& scheduleName) {
         marks(kWrongAnswers, QColor(0xd6, 0x27, 0x28), QScatterSeries::MarkerShapeRectangle);
     yours->append(0, 0);
     double top = c.schedule.empty() ? 0 : c.schedule.back() / 60.0;
-    for (const PacePoint& p : c.points) {
+    for (const PaceMark& p : c.marks) {
         const double minutes = p.seconds / 60.0;
         yours->append(p.position, minutes);
         (p.right ? right : wrong)->append(p.position, minutes);
@@ -86,16 +86,16 @@ QChart* paceChart(const PaceCurve& c, const QString& scheduleName) {
                    axis(QStringLiteral("Minutes"), 0, std::ceil(top / 15) * 15, 15));
 }
 
-QChart* pathChart(const AdaptivePath& path, const QStringList& blockNames) {
-    const int n = path.points.empty() ? 1 : std::max(1, path.points.back().position);
+QChart* pathChart(const PathPlot& path) {
+    const int n = path.marks.empty() ? 1 : std::max(1, path.marks.back().position);
     QList<QAbstractSeries*> series;
     QLineSeries* ability = line(kAbility, Qt::black);
     ability->append(0, path.startAbility);
     double low = path.startAbility, high = path.startAbility;
-    for (const PathPoint& p : path.points) {
-        ability->append(p.position, p.abilityAfter);
-        low = std::min(low, p.abilityAfter);
-        high = std::max(high, p.abilityAfter);
+    for (const PathMark& p : path.marks) {
+        ability->append(p.position, p.ability);
+        low = std::min(low, p.ability);
+        high = std::max(high, p.ability);
     }
     series << ability;
     for (double t : path.thresholds) {
@@ -111,10 +111,10 @@ QChart* pathChart(const AdaptivePath& path, const QStringList& blockNames) {
     const QScatterSeries::MarkerShape shapes[] = {
         QScatterSeries::MarkerShapeTriangle, QScatterSeries::MarkerShapeCircle,
         QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeStar};
-    for (int b = 0; b < path.blockCount && b < 4; ++b) {
-        QScatterSeries* s = marks(blockNames.value(b), colors[b], shapes[b]);
-        for (const PathPoint& p : path.points)
-            if (p.block == b) s->append(p.position, p.abilityAfter);
+    for (int b = 0; b < path.blockNames.size() && b < 4; ++b) {
+        QScatterSeries* s = marks(path.blockNames[b], colors[b], shapes[b]);
+        for (const PathMark& p : path.marks)
+            if (p.block == b) s->append(p.position, p.ability);
         series << s;
     }
     return chartOf(series, axis(QStringLiteral("Question"), 0, n, 5),
@@ -122,4 +122,4 @@ QChart* pathChart(const AdaptivePath& path, const QStringList& blockNames) {
                         std::ceil(high / 5) * 5 + 5, 5));
 }
 
-} // namespace report
+} // namespace charts

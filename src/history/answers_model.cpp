@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "csv_export.h"
+#include "labels.h"
 #include "state/section_log.h"
 
 namespace history {
@@ -64,6 +64,28 @@ QVariant AnswersModel::display(int row, int column) const {
     }
 }
 
+// What a screen reader says for a cell: its text, or for an empty one what its emptiness means.
+QString AnswersModel::spoken(int row, int column) const {
+    const bool miss = isMiss(positions_[row]);
+    if (column >= FirstTag && column < kNoteColumn) {
+        if (!miss) return QStringLiteral("not a miss");
+        return entries_[row].tags & kTags[column - FirstTag] ? QStringLiteral("tagged")
+                                                             : QStringLiteral("not tagged");
+    }
+    const QString shown = display(row, column).toString();
+    if (!shown.isEmpty()) return shown;
+    switch (column) {
+    case Answer:
+        return QStringLiteral("no answer");
+    case Time:
+        return QStringLiteral("no time");
+    case kNoteColumn:
+        return miss ? QStringLiteral("no note") : QStringLiteral("not a miss");
+    default:
+        return QStringLiteral("none");
+    }
+}
+
 QVariant AnswersModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const int row = index.row();
@@ -71,9 +93,7 @@ QVariant AnswersModel::data(const QModelIndex& index, int role) const {
     const bool tagColumn = column >= FirstTag && column < kNoteColumn;
     if (tagColumn && role == Qt::CheckStateRole && isMiss(positions_[row]))
         return entries_[row].tags & kTags[column - FirstTag] ? Qt::Checked : Qt::Unchecked;
-    if (tagColumn && role == Qt::AccessibleTextRole && isMiss(positions_[row]))
-        return entries_[row].tags & kTags[column - FirstTag] ? QStringLiteral("tagged")
-                                                             : QStringLiteral("not tagged");
+    if (role == Qt::AccessibleTextRole) return spoken(row, column);
     if (role == Qt::DisplayRole || (role == Qt::EditRole && column == kNoteColumn))
         return display(row, column);
     if (role == Qt::ForegroundRole && column == Result && isMiss(positions_[row]))

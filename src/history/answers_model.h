@@ -36,6 +36,7 @@ class AnswersModel : public QAbstractTableModel {
 
   private:
     QVariant display(int row, int column) const;
+    QString spoken(int row, int column) const;
     bool store(int row, const ErrorEntry& changed);
 
     std::vector<report::PositionResult> positions_;

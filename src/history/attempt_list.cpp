@@ -4,10 +4,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "attempt_writer.h"
-#include "csv_export.h"
+#include "answers/scoring.h"
+#include "labels.h"
 #include "report/finished_section.h"
-#include "report/report_texts.h"
 #include "sql_run.h"
 
 namespace history {
@@ -35,6 +34,8 @@ AttemptRow rowFrom(const QSqlQuery& q) {
     r.totalRight = q.value(5).toInt();
     r.numquestions = q.value(6).toInt();
     r.comparable = q.value(7).toBool();
+    r.testtype = q.value(8).toInt();
+    r.levelChosen = q.value(9).toBool();
     return r;
 }
 } // namespace
@@ -51,10 +52,12 @@ std::vector<AttemptRow> attemptPage(const QSqlDatabase& db, Column sortBy, Qt::S
         order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT id, finished_ms, level, shown_score, percentile,"
-                                       " total_right, numquestions, comparable FROM attempts"
-                                       " ORDER BY %1 %2, id %2 LIMIT ? OFFSET ?")
-                            .arg(QLatin1String(design(sortBy).sql), direction);
+    const QString sql =
+        QStringLiteral("SELECT id, finished_ms, level, shown_score, percentile,"
+                       " total_right, numquestions, comparable, testtype, level_chosen"
+                       " FROM attempts"
+                       " ORDER BY %1 %2, id %2 LIMIT ? OFFSET ?")
+            .arg(QLatin1String(design(sortBy).sql), direction);
     std::vector<AttemptRow> out;
     if (!run(q, sql, {limit, offset})) return out;
     while (q.next())
@@ -66,20 +69,12 @@ QString columnTitle(Column c) {
     return QLatin1String(design(c).title);
 }
 
-QString levelName(const std::optional<state::SkillLevel>& level) {
-    return level ? report::levelName(*level) : QStringLiteral("unknown");
-}
-
-QString dateTimeText(const QDateTime& when) {
-    return QLocale(QLocale::English).toString(when, QStringLiteral("d MMM yyyy hh:mm"));
-}
-
 QString cellText(const AttemptRow& row, Column c) {
     switch (c) {
     case Column::Date:
         return dateTimeText(row.when);
     case Column::Level:
-        return levelName(row.level);
+        return levelName(row.testtype, row.level, row.levelChosen);
     case Column::Score:
         return QString::number(row.shownScore);
     case Column::Percentile:
@@ -98,8 +93,8 @@ QString attemptHeadline(const report::FinishedSection& s) {
         QLocale(QLocale::English).toString(s.finishedAt, QStringLiteral("d MMMM yyyy hh:mm"));
     return QStringLiteral("%1 \u00b7 %2, %3 \u00b7 score %4, percentile %5 \u00b7 %6 of %7 "
                           "correct \u00b7 %8")
-        .arg(when, sectionName(s.testtype), levelName(s.level))
-        .arg(shownScore(s.testtype, s.score))
+        .arg(when, sectionName(s.testtype), levelName(s.testtype, s.level, s.levelChosen))
+        .arg(answers::shownScore(s.score, s.testtype))
         .arg(s.percentile)
         .arg(right)
         .arg(s.numquestions)

@@ -18,7 +18,9 @@ inline constexpr int kColumnCount = 6;
 struct AttemptRow {
     qint64 id = 0;
     QDateTime when;
+    int testtype = 1;
     std::optional<state::SkillLevel> level;
+    bool levelChosen = false;
     int shownScore = 0;
     int percentile = 0;
     int totalRight = 0;
@@ -32,8 +34,6 @@ std::vector<AttemptRow> attemptPage(const QSqlDatabase& db, Column sortBy, Qt::S
 
 QString columnTitle(Column c);
 QString cellText(const AttemptRow& row, Column c);
-QString levelName(const std::optional<state::SkillLevel>& level);
-QString dateTimeText(const QDateTime& when); // "3 Dec 2026 14:05"
 
 } // namespace history
 

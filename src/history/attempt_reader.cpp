@@ -24,7 +24,8 @@ bool readHeader(const QSqlDatabase& db, qint64 id, report::FinishedSection& s) {
              QStringLiteral("SELECT finished_ms, testtype, testnumber, level, numquestions,"
                             " timelimit, start_ability, schedule, confirmed, score, percentile,"
                             " reasoning_right, reading_right, grammar_right, log_recorded,"
-                            " early_end_position, early_end_at FROM attempts WHERE id = ?"),
+                            " early_end_position, early_end_at, level_chosen, four_bands"
+                            " FROM attempts WHERE id = ?"),
              {id}) ||
         !q.next())
         return false;
@@ -44,6 +45,8 @@ bool readHeader(const QSqlDatabase& db, qint64 id, report::FinishedSection& s) {
     s.grammarRight = q.value(13).toInt();
     if (q.value(14).toBool()) s.log.startRecording();
     if (!q.value(15).isNull()) s.log.endEarly(q.value(15).toInt(), q.value(16).toDouble());
+    s.levelChosen = q.value(17).toBool();
+    s.fourBands = q.value(18).toBool();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "attempt_view.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,7 +12,9 @@
 #include "answers_model.h"
 #include "attempt_list.h"
 #include "error_log.h"
+#include "labels.h"
 #include "practice_history.h"
+#include "ui/form.h"
 
 namespace history {
 
@@ -19,6 +22,7 @@ AttemptView::AttemptView(PracticeHistory& history, qint64 attempt, report::Finis
                          QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), attempt_(attempt),
       section_(std::move(section)) {
+    ui::giveWindowAids(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Attempt of %1").arg(dateTimeText(section_.finishedAt)));
     headline = new QLabel(attemptHeadline(section_), this);
@@ -87,6 +91,12 @@ bool AttemptView::save(const ErrorEntry& entry) {
     if (history_.saveErrorEntry(attempt_, entry, this)) return true;
     stopEditing(history_.problemText(history_.lastProblem(), Action::SaveErrorLog));
     return false;
+}
+
+void AttemptView::fileMovedAside(const QString& movedTo) {
+    stopEditing(QStringLiteral("This attempt is in the history file moved aside as %1: it is "
+                               "shown as it was, and its error log can no longer be changed.")
+                    .arg(QDir::toNativeSeparators(movedTo)));
 }
 
 // After a failed save the log is shown but no longer offered for editing, so nothing typed

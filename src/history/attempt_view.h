@@ -23,6 +23,9 @@ class AttemptView : public QWidget {
     AttemptView(PracticeHistory& history, qint64 attempt, report::FinishedSection section,
                 QWidget* parent = nullptr);
     void setShowReport(std::function<void(const report::FinishedSection&)> show);
+    // The history file it was read from was found damaged and moved aside (to `movedTo`): its
+    // attempt is still shown, but its error log can no longer be changed.
+    void fileMovedAside(const QString& movedTo);
 
     qint64 attempt() const { return attempt_; }
     AnswersModel* model() const { return model_; }

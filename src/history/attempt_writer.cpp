@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "answers/scoring.h"
 #include "sql_run.h"
 #include "store.h"
 
@@ -45,7 +46,7 @@ Outcome insertAttempt(QSqlDatabase db, const report::FinishedSection& s, qint64&
                                  scheduleText(s.schedule),
                                  s.confirmedCount,
                                  s.score,
-                                 shownScore(s.testtype, s.score),
+                                 answers::shownScore(s.score, s.testtype),
                                  s.percentile,
                                  s.reasoningRight,
                                  s.readingRight,
@@ -56,7 +57,9 @@ Outcome insertAttempt(QSqlDatabase db, const report::FinishedSection& s, qint64&
                                  early ? QVariant(early->position) : none,
                                  early ? QVariant(early->at)
                                        : QVariant(QMetaType(QMetaType::Double)),
-                                 fingerprint(s)};
+                                 fingerprint(s),
+                                 s.levelChosen,
+                                 s.fourBands};
     QSqlQuery q(db);
     if (!run(q,
              QStringLiteral(
@@ -64,8 +67,8 @@ Outcome insertAttempt(QSqlDatabase db, const report::FinishedSection& s, qint64&
                  " numquestions, timelimit, start_ability, schedule, confirmed, score,"
                  " shown_score, percentile, reasoning_right, reading_right,"
                  " grammar_right, total_right, log_recorded, comparable,"
-                 " early_end_position, early_end_at, fingerprint)"
-                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 " early_end_position, early_end_at, fingerprint, level_chosen, four_bands)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              values))
         return failure(q.lastError());
     id = q.lastInsertId().toLongLong();
@@ -104,10 +107,6 @@ Outcome insertLog(QSqlDatabase db, qint64 id, const state::SectionLog& log) {
     return {};
 }
 } // namespace
-
-int shownScore(int testtype, int score) {
-    return testtype > 1 ? 200 + 10 * score : score;
-}
 
 QString fingerprint(const report::FinishedSection& s) {
     QByteArray text = QByteArray::number(s.testtype) + ':' + QByteArray::number(s.numquestions) +

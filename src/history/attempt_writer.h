@@ -22,7 +22,4 @@ Recorded recordAttempt(Store& store, const report::FinishedSection& s);
 // attempt it was saved from (the saved file keeps the ids, answers and times, not the date).
 QString fingerprint(const report::FinishedSection& s);
 
-// The score as the answer page shows it: 1-60 for the GMAT, 210-800 for the GRE.
-int shownScore(int testtype, int score);
-
 } // namespace history

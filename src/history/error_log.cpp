@@ -57,6 +57,12 @@ Outcome saveErrorEntry(Store& store, qint64 attempt, const ErrorEntry& entry) {
                  {entry.tags & (Careless | Misread | Timing | Concept | Guessed), note, attempt,
                   entry.position}))
             return failure(q.lastError());
+        // Exactly the row meant, or nothing: an attempt this file does not hold is no success.
+        if (q.numRowsAffected() != 1)
+            return Outcome{
+                Problem::Failed,
+                QStringLiteral("it holds no question %1 of that attempt").arg(entry.position),
+                {}};
         return Outcome{};
     });
 }

@@ -15,13 +15,13 @@
 #include <QVBoxLayout>
 
 #include "attempt_reader.h"
-#include "attempt_view.h"
 #include "attempts_model.h"
 #include "charts/chart_drawing.h"
 #include "csv_export.h"
 #include "error_log.h"
 #include "practice_history.h"
 #include "trends.h"
+#include "ui/form.h"
 
 namespace history {
 
@@ -31,10 +31,25 @@ QString defaultExportFile() {
         .filePath(QStringLiteral("practice-history.csv"));
 }
 
+// The trends' points as the charts' own: the charts need no history header.
+std::vector<charts::ScoreMark> scoreMarks(const std::vector<ScorePoint>& points) {
+    std::vector<charts::ScoreMark> marks;
+    for (const ScorePoint& p : points)
+        marks.push_back({p.when, p.score, p.comparable});
+    return marks;
+}
+
+std::vector<charts::CategoryMark> categoryMarks(const std::vector<CategoryPoint>& points) {
+    std::vector<charts::CategoryMark> marks;
+    for (const CategoryPoint& p : points)
+        marks.push_back({p.when, p.reading, p.grammar, p.reasoning});
+    return marks;
+}
+
 QWidget* chartView(const QString& name, QWidget* parent) {
     const charts::Drawing* d = charts::drawing();
     QWidget* view = d ? d->historyView(parent) : charts::missingChart(parent);
-    view->setAccessibleName(name);
+    charts::nameChart(view, name);
     view->setFocusPolicy(Qt::StrongFocus); // a screen reader reaches its summary by Tab
     return view;
 }
@@ -42,6 +57,7 @@ QWidget* chartView(const QString& name, QWidget* parent) {
 
 HistoryWindow::HistoryWindow(PracticeHistory& history, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history) {
+    ui::giveWindowAids(this);
     setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(QStringLiteral("Practice history"));
     chooseFile_ = [this] {
@@ -80,6 +96,7 @@ void HistoryWindow::buildTable() {
 
 void HistoryWindow::buildCharts() {
     tabs = new QTabWidget(this);
+    tabs->setAccessibleName(QStringLiteral("Charts and error log"));
     scoreChart = chartView(QStringLiteral("Score over time"), tabs);
     categoryChart = chartView(QStringLiteral("Right answers per category over time"), tabs);
     totals = new QLabel(tabs);
@@ -165,8 +182,8 @@ void HistoryWindow::refreshCharts() {
     const auto categories =
         open ? categoryTrend(history_.store().db(), kChartPoints) : std::vector<CategoryPoint>();
     if (const charts::Drawing* d = charts::drawing()) {
-        d->showScores(scoreChart, scores);
-        d->showCategories(categoryChart, categories);
+        d->showScores(scoreChart, scoreMarks(scores));
+        d->showCategories(categoryChart, categoryMarks(categories));
     }
     scoreChart->setAccessibleDescription(scoreSummary(scores));
 }
@@ -215,12 +232,8 @@ std::optional<report::FinishedSection> HistoryWindow::selectedSection() const {
 }
 
 AttemptView* HistoryWindow::openSelected() {
-    const auto section = selectedSection();
-    if (!section) return nullptr;
-    auto* view = new AttemptView(history_, selectedAttempt(), *section, this);
-    view->setShowReport(showReport_);
-    view->show();
-    return view;
+    const qint64 id = selectedAttempt();
+    return id > 0 ? history_.openAttempt(id) : nullptr;
 }
 
 void HistoryWindow::showSelectedReport() {

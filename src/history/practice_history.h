@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "problem.h"
 #include "report/finished_section.h"
@@ -18,6 +19,7 @@ class QWidget;
 
 namespace history {
 
+class AttemptView;
 class HistoryWindow;
 class Sightings;
 struct ErrorEntry;
@@ -33,6 +35,8 @@ class PracticeHistory {
     // The attempt a section was recorded as (a reviewed saved test's, one opened from the
     // history), or 0 when it is not in the history.
     qint64 attemptOf(const report::FinishedSection& s);
+    // A reviewed saved test keeps no level: the attempt it was saved from knows the one chosen.
+    void takeLevelFromHistory(report::FinishedSection& s);
 
     // "Seen on ...: you answered B (wrong)" for question `id`, from attempts recorded before
     // attempt `before` (kAfterEveryAttempt for all of them); empty when it was not seen or the
@@ -53,6 +57,17 @@ class PracticeHistory {
     void showWindow();
     void closeWindow();
     HistoryWindow* window() const { return window_.get(); }
+    // The window of one attempt: the one open for it, raised, else a new one; null when the
+    // attempt cannot be read. One window per attempt, so no window saves over another's edits.
+    AttemptView* openAttempt(qint64 id);
+    // The attempt windows open now.
+    std::vector<AttemptView*> attemptWindows() const;
+
+    // While a section runs, nothing of earlier attempts is on screen: the history window and
+    // every attempt window are closed, and none opens until the section is over.
+    void closeForSection();
+    void sectionOver() { sectionRunning_ = false; }
+    bool sectionRunning() const { return sectionRunning_; }
     // Opening an attempt's study report; the window offers it only once this is set.
     void setShowReport(std::function<void(const report::FinishedSection&)> show);
 
@@ -61,12 +76,15 @@ class PracticeHistory {
     Store& store() { return store_; }
     const Outcome& lastProblem() const { return lastProblem_; }
     QString problemText(const Outcome& o, Action action) const;
-    // Tells the candidate about a fault, once per kind of fault in a run.
+    // Tells the candidate about a fault: one that lost something (a section not recorded, an
+    // error-log change not saved) every time, one met on opening once per kind in a run.
     void tell(const Outcome& o, Action action, QWidget* parent = nullptr);
     ui::Dialogs& dialogs() { return dialogs_; }
 
   private:
     void afterDamage(const Outcome& found, Action action, QWidget* parent);
+    // The file was moved aside: the windows of its attempts keep showing them, read-only.
+    void followMovedFile(const Outcome& moved);
 
     Store store_;
     ui::Dialogs& dialogs_;
@@ -75,6 +93,7 @@ class PracticeHistory {
     std::unique_ptr<Sightings> sightings_; // prepared while the file is open
     std::unique_ptr<HistoryWindow> window_;
     std::function<void(const report::FinishedSection&)> showReport_;
+    bool sectionRunning_ = false;
 };
 
 } // namespace history

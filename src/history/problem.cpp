@@ -49,8 +49,12 @@ QString problemSentence(const Outcome& o, const QString& file) {
 }
 
 QString consequence(Problem p, Action a) {
-    // A damaged file is replaced by a new one, which then takes the section.
-    if (p == Problem::Damaged) return {};
+    // A damaged file is replaced by a new one, which then takes the section; an attempt's error
+    // log stays with the attempt, in the file moved aside.
+    if (p == Problem::Damaged)
+        return a == Action::SaveErrorLog
+                   ? QStringLiteral(" The change to the error log was not saved.")
+                   : QString();
     switch (a) {
     case Action::Open:
         return {};

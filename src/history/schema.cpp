@@ -114,10 +114,20 @@ QStringList firstVersion() {
             .arg(tagCounts(QStringLiteral("- (OLD.tags & %1 != 0)"))),
     };
 }
+
+// Version 2: whether the level was the one chosen (a live section) or only one whose schedule the
+// section ran on (a level read from a schedule that Medium and Low share, as every attempt of
+// version 1 has it), and whether the section had four difficulty blocks.
+QStringList secondVersion() {
+    return {
+        QStringLiteral("ALTER TABLE attempts ADD COLUMN level_chosen INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE attempts ADD COLUMN four_bands INTEGER NOT NULL DEFAULT 0"),
+    };
+}
 } // namespace
 
 const std::vector<Migration>& migrations() {
-    static const std::vector<Migration> all = {{0, firstVersion()}};
+    static const std::vector<Migration> all = {{0, firstVersion()}, {1, secondVersion()}};
     return all;
 }
 

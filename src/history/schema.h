@@ -8,7 +8,7 @@
 
 namespace history {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 struct Migration {
     int from; // the version it starts from; it leaves the file at from + 1

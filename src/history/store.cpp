@@ -133,11 +133,7 @@ Outcome Store::connect(bool readOnly) {
 Outcome Store::prepare() {
     int version = 0;
     if (Outcome o = readFirst(QStringLiteral("PRAGMA user_version"), version); !o.ok()) return o;
-    if (version > kSchemaVersion && !readOnly_) {
-        close();
-        const Outcome o = connect(true);
-        return o.ok() ? Outcome{Problem::NewerSchema, {}, {}} : o;
-    }
+    if (version > kSchemaVersion && !readOnly_) return reopenReadOnly();
     if (readOnly_) return {};
     // A kill at any moment leaves the write-ahead log whole or ignorable; a full sync makes a
     // committed section survive a power cut as well.
@@ -146,7 +142,13 @@ Outcome Store::prepare() {
         if (Outcome o = exec(QLatin1String(pragma)); !o.ok()) return o;
     if (version == kSchemaVersion) return {};
     if (Outcome o = verify(); !o.ok()) return o;
-    return migrate(version);
+    return migrate();
+}
+
+Outcome Store::reopenReadOnly() {
+    close();
+    const Outcome o = connect(true);
+    return o.ok() ? Outcome{Problem::NewerSchema, {}, {}} : o;
 }
 
 // The whole file is read once per opening, before the first write: a check on every opening
@@ -171,22 +173,24 @@ template <class T> Outcome Store::readFirst(const QString& sql, T& value) {
     return {};
 }
 
-Outcome Store::migrate(int from) {
+// Another program starting on the same file may be bringing it up to date as well: the version
+// read before counts only once this program holds the write lock, so no step runs twice.
+Outcome Store::migrate() {
     if (Outcome o = begin(); !o.ok()) return o;
-    for (const Migration& step : migrations()) {
-        if (step.from < from) continue;
-        for (const QString& sql : step.statements) {
-            if (Outcome o = exec(sql); !o.ok()) {
-                rollback();
-                return o;
-            }
-        }
-    }
-    if (Outcome o = exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)); !o.ok()) {
+    int from = 0;
+    Outcome o = readFirst(QStringLiteral("PRAGMA user_version"), from);
+    if (o.ok() && from > kSchemaVersion) {
         rollback();
-        return o;
+        return reopenReadOnly();
     }
-    const Outcome o = commit();
+    for (const Migration& step : migrations()) {
+        if (!o.ok() || step.from < from) continue;
+        for (const QString& sql : step.statements)
+            if (o.ok()) o = exec(sql);
+    }
+    if (o.ok() && from < kSchemaVersion)
+        o = exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    if (o.ok()) o = commit();
     if (!o.ok()) rollback();
     return o;
 }

@@ -39,7 +39,8 @@ class Store {
     Outcome openFile();
     Outcome connect(bool readOnly);
     Outcome prepare();
-    Outcome migrate(int from);
+    Outcome reopenReadOnly();
+    Outcome migrate();
     Outcome verify();
     Outcome exec(const QString& sql);
     template <class T> Outcome readFirst(const QString& sql, T& value);

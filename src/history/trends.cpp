@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "attempt_list.h"
+#include "labels.h"
 #include "sql_run.h"
 
 namespace history {

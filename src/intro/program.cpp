@@ -38,7 +38,7 @@ Program::Program(state::Module1& m, ui::Platform& platform, BankSource bank, Ban
         // After the page's load has scored the reviewed test, outside this handler.
         QTimer::singleShot(0, form3_.get(), [this] { findReviewedAttempt(); });
     });
-    form1_.setShowHistory([this] { history_->showWindow(); });
+    form1_.setShowHistory([this] { showHistory(); });
     form1_.setShowCurrentSection([this](state::SkillLevel level) { showCurrentSection(level); });
     history_->setShowReport([this](const report::FinishedSection& s) { showAttemptReport(s); });
 }
@@ -67,15 +67,27 @@ bool Program::bankSound() {
     return false;
 }
 
+namespace {
+// The level marked on the introduction screen, whose handler applied it to the record.
+std::optional<state::SkillLevel> markedLevel(const Form1& f) {
+    if (f.high && f.high->isChecked()) return state::SkillLevel::High;
+    if (f.medium && f.medium->isChecked()) return state::SkillLevel::Medium;
+    if (f.low && f.low->isChecked()) return state::SkillLevel::Low;
+    return std::nullopt;
+}
+} // namespace
+
 void Program::showTestScreen() {
-    history_->closeWindow(); // the exam shows nothing of earlier attempts
+    closeEarlierAttempts();
+    chosenLevel_ = markedLevel(form1_);
     if (!form2_) makeTestScreen();
     form2_->showMaximizedForm();
 }
 
 // The engine avoids the questions of earlier attempts, of either section, where it can.
 void Program::showCurrentSection(state::SkillLevel level) {
-    history_->closeWindow();
+    closeEarlierAttempts();
+    chosenLevel_ = level;
     if (!form2_) {
         const std::uint64_t seed = currentSeed_.value_or(QRandomGenerator::global()->generate64());
         currentRun_ = std::make_unique<section::CurrentRun>(
@@ -90,6 +102,7 @@ void Program::showCurrentSection(state::SkillLevel level) {
 void Program::makeTestScreen() {
     form2_ = std::make_unique<section::Form2>(m_, platform_, bank_());
     form2_->setShowAnswerPage([this] {
+        history_->sectionOver();
         showAnswerPage();
         // Once the page's load has scored the section, and outside the test screen's tick.
         QTimer::singleShot(0, form3_.get(), [this] { recordLiveSection(); });
@@ -130,10 +143,32 @@ void Program::showAnswerPage() {
     form3_->showMaximizedForm();
 }
 
+// The exam shows nothing of earlier attempts: whatever of them is open closes, and nothing of them
+// opens again until the section is over.
+void Program::closeEarlierAttempts() {
+    history_->closeForSection();
+    attemptReport_.reset();
+    report_.reset(); // a reviewed test's
+}
+
+void Program::showHistory() {
+    if (!history_->sectionRunning()) history_->showWindow();
+}
+
+// The section the answer page shows, once it has scored it. A live section knows the level chosen;
+// a reviewed test that is in the history has it from there.
+report::FinishedSection Program::sectionOnThePage() {
+    const bool live = log_.recorded();
+    report::FinishedSection s =
+        report::finishedSectionFrom(m_, log_, finishedAt_, live ? chosenLevel_ : std::nullopt);
+    if (!live) history_->takeLevelFromHistory(s);
+    return s;
+}
+
 // Built once the answer page has scored the section; the record does not change after that.
 void Program::showStudyReport() {
     if (!report_) {
-        report_ = makeReport(report::finishedSectionFrom(m_, log_, finishedAt_));
+        report_ = makeReport(sectionOnThePage());
         report_->setSeenBefore(seenBeforeThisSection());
     }
     raise(*report_);
@@ -142,6 +177,7 @@ void Program::showStudyReport() {
 // An attempt opened from the history window; its questions were seen before only in the attempts
 // before it.
 void Program::showAttemptReport(const report::FinishedSection& s) {
+    if (history_->sectionRunning()) return;
     attemptReport_ = makeReport(s);
     attemptReport_->setSeenBefore(history_->seenBeforeFor(s));
     raise(*attemptReport_);
@@ -149,7 +185,7 @@ void Program::showAttemptReport(const report::FinishedSection& s) {
 
 std::unique_ptr<report::StudyReport> Program::makeReport(const report::FinishedSection& s) {
     auto r = std::make_unique<report::StudyReport>(s, bank_(), platform_.dialogs, *packetOutput_);
-    r->setShowHistory([this] { history_->showWindow(); });
+    r->setShowHistory([this] { showHistory(); });
     return r;
 }
 
@@ -195,8 +231,7 @@ QString Program::readSavedTest() {
 // its second version, which has a column for the format.
 void Program::recordLiveSection() {
     if (currentRecord()) return;
-    const qint64 id =
-        history_->record(report::finishedSectionFrom(m_, log_, finishedAt_), form3_.get());
+    const qint64 id = history_->record(sectionOnThePage(), form3_.get());
     if (id > 0) seenBefore_ = id;
 }
 

@@ -95,7 +95,10 @@ class Program {
     void showPrintScreen();
     void showStudyReport();
     void showAttemptReport(const report::FinishedSection& s);
+    void showHistory();
     std::unique_ptr<report::StudyReport> makeReport(const report::FinishedSection& s);
+    report::FinishedSection sectionOnThePage();
+    void closeEarlierAttempts();
     static void raise(QWidget& window);
     QString readSavedTest();
     void recordLiveSection();
@@ -119,6 +122,7 @@ class Program {
     std::unique_ptr<report::PacketOutput> systemOutput_;
     report::PacketOutput* packetOutput_ = nullptr;
     QDateTime finishedAt_; // when a live section ended; unknown for a reviewed test
+    std::optional<state::SkillLevel> chosenLevel_;       // marked when the live section started
     std::unique_ptr<report::StudyReport> report_;        // the section on the answer page
     std::unique_ptr<report::StudyReport> attemptReport_; // an attempt opened from the history
     std::unique_ptr<history::PracticeHistory> history_;

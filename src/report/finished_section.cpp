@@ -21,7 +21,8 @@ std::optional<state::SkillLevel> levelOfSchedule(const state::Module1& m) {
 }
 
 FinishedSection finishedSectionFrom(const state::Module1& m, const state::SectionLog& log,
-                                    const QDateTime& finishedAt) {
+                                    const QDateTime& finishedAt,
+                                    std::optional<state::SkillLevel> chosen) {
     FinishedSection s;
     s.finishedAt = finishedAt;
     s.testtype = m.testtype;
@@ -38,6 +39,10 @@ FinishedSection finishedSectionFrom(const state::Module1& m, const state::Sectio
         ScheduleFit fit = scheduleFromPacingFigures(m);
         s.level = fit.level;
         s.schedule = std::move(fit.schedule);
+    }
+    if (chosen) {
+        s.level = chosen;
+        s.levelChosen = true;
     }
 
     // Confirmed positions are the ones before the position the section ended on.

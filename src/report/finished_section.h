@@ -32,8 +32,11 @@ struct FinishedSection {
     QDateTime finishedAt;
     int testtype = 1;
     int testnumber = 2;
-    std::optional<state::SkillLevel> level; // empty where it cannot be known
-    bool fourBands = false;                 // the free test's four difficulty blocks
+    // The level the candidate chose (levelChosen), or else one whose schedule the section ran on,
+    // which levels sharing that schedule may have been as well; empty where no level fits.
+    std::optional<state::SkillLevel> level;
+    bool levelChosen = false;
+    bool fourBands = false; // the free test's four difficulty blocks
     int numquestions = 0;
     int timelimit = 0;
     double startAbility = 30;
@@ -54,8 +57,10 @@ std::optional<state::SkillLevel> levelOfSchedule(const state::Module1& m);
 // Reads a scored record (after the answer page's load). The abilities after each answer are
 // recomputed with the section's own weights and block rule from the start ability. Without a
 // recorded log the record is a reviewed saved test: its level is read from the stored pacing
-// figures, and the allotments come from that level's schedule.
+// figures, and the allotments come from that level's schedule. `chosen` is the level the
+// candidate chose, where it is known (a live section).
 FinishedSection finishedSectionFrom(const state::Module1& m, const state::SectionLog& log,
-                                    const QDateTime& finishedAt);
+                                    const QDateTime& finishedAt,
+                                    std::optional<state::SkillLevel> chosen = std::nullopt);
 
 } // namespace report

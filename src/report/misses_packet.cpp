@@ -7,6 +7,7 @@
 
 #include "answers/scoring.h"
 #include "report_texts.h"
+#include "rushed_tail.h"
 #include "state/section_log.h"
 
 namespace report {
@@ -61,7 +62,7 @@ QString cover(const FinishedSection& s, int missed, const std::vector<int>& unre
     QString out = QStringLiteral("<h1>Misses packet</h1>");
     out += QStringLiteral("<p>%1 section. %2. Level: %3.</p>")
                .arg(esc(QString::fromLatin1(state::sectionType(s.testtype).labelMedium)),
-                    esc(takenLine(s)), esc(levelText(s.testtype, s.level)));
+                    esc(takenLine(s)), esc(levelText(s.testtype, s.level, s.levelChosen)));
     out += QStringLiteral("<p><b>Section score %1, percentile %2%</b></p>")
                .arg(answers::shownScore(s.score, s.testtype))
                .arg(s.percentile);
@@ -117,13 +118,6 @@ std::vector<int> missedPositions(const FinishedSection& s) {
     std::vector<int> out;
     for (const PositionResult& r : s.positions)
         if (isMissed(s, r)) out.push_back(r.position);
-    return out;
-}
-
-std::vector<int> unreachedPositions(const FinishedSection& s) {
-    std::vector<int> out;
-    for (const PositionResult& r : s.positions)
-        if (r.id <= 0) out.push_back(r.position);
     return out;
 }
 

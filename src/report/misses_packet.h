@@ -21,8 +21,6 @@ using SeenBefore = std::function<QString(int id)>;
 
 // Positions whose question was shown and not answered right, in order.
 std::vector<int> missedPositions(const FinishedSection& s);
-// Positions the section ended before reaching: no question was shown there.
-std::vector<int> unreachedPositions(const FinishedSection& s);
 
 QString missesPacketHtml(const FinishedSection& s, const bank::Bank& bank,
                          const SeenBefore& seenBefore);

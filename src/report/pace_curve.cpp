@@ -28,6 +28,15 @@ std::optional<int> behindFor(const FinishedSection& s, const std::vector<PacePoi
     return from;
 }
 
+// "the last 6 questions" where the run ends the section, "questions 30-35" where the section
+// ended before reaching the rest.
+QString tailName(const FinishedSection& s, const RushedTail& tail) {
+    const int last = tail.first + tail.count - 1;
+    if (last < s.numquestions) return positionRun(tail.first, last);
+    return tail.count == 1 ? QStringLiteral("the last question")
+                           : QStringLiteral("the last ") + questions(tail.count);
+}
+
 QString sentenceFor(const FinishedSection& s, const PaceCurve& c) {
     QString text;
     if (c.behindFrom)
@@ -39,10 +48,14 @@ QString sentenceFor(const FinishedSection& s, const PaceCurve& c) {
     else
         text = QStringLiteral("You kept up with the pace through question %1")
                    .arg(c.points.back().position);
+    // Questions that time lost earlier left short; not questions answered fast with time to
+    // spare, nor those never reached, which are named as such.
     const RushedTail tail = rushedTail(s);
-    if (tail.count > 0)
-        text += QStringLiteral("; you had %1 for the last %2")
-                    .arg(duration(tail.timeLeft), questions(tail.count));
+    if (tail.behindAtStart)
+        text +=
+            QStringLiteral("; you had %1 for %2").arg(duration(tail.timeLeft), tailName(s, tail));
+    if (const QString unreached = notReached(unreachedPositions(s)); !unreached.isEmpty())
+        text += QStringLiteral("; ") + unreached;
     return text + u'.';
 }
 

@@ -5,6 +5,7 @@
 #include "answers/scoring.h"
 #include "misses_packet.h"
 #include "report_texts.h"
+#include "rushed_tail.h"
 
 namespace report {
 
@@ -45,7 +46,7 @@ QString summaryOf(const FinishedSection& s) {
                        .arg(s.percentile)
                        .arg(right)
                        .arg(s.numquestions)
-                       .arg(levelText(s.testtype, s.level));
+                       .arg(levelText(s.testtype, s.level, s.levelChosen));
     if (s.finishedAt.isValid())
         text += QStringLiteral(" Taken %1.")
                     .arg(QLocale::system().toString(s.finishedAt, QLocale::ShortFormat));

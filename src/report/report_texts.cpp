@@ -56,6 +56,10 @@ QString levelText(int testtype, const std::optional<state::SkillLevel>& level) {
     return same.isEmpty() ? last : same.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
+QString levelText(int testtype, const std::optional<state::SkillLevel>& level, bool chosen) {
+    return chosen && level ? levelName(*level) : levelText(testtype, level);
+}
+
 QString questions(int n) {
     return n == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(n);
 }
@@ -63,6 +67,13 @@ QString questions(int n) {
 QString positionRun(int first, int last) {
     if (first == last) return QStringLiteral("question %1").arg(first);
     return QStringLiteral("questions %1-%2").arg(first).arg(last);
+}
+
+QString notReached(const std::vector<int>& unreached) {
+    if (unreached.empty()) return {};
+    return positionRun(unreached.front(), unreached.back()) +
+           (unreached.size() == 1 ? QStringLiteral(" was not reached")
+                                  : QStringLiteral(" were not reached"));
 }
 
 QString scheduleSeriesName(const QString& levelName) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "state/catalogue.h"
 
@@ -20,9 +21,13 @@ QString scheduleSeriesName(const QString& levelName);
 QString levelName(state::SkillLevel level);
 // "High", "Medium or Low" where the two share one schedule, "not recorded" when unknown.
 QString levelText(int testtype, const std::optional<state::SkillLevel>& level);
+// The same for a level read from a schedule; a level the candidate chose ("Low") by its name.
+QString levelText(int testtype, const std::optional<state::SkillLevel>& level, bool chosen);
 // "1 question", "6 questions".
 QString questions(int n);
 // "questions 36-41", "question 41"; for a run of positions.
 QString positionRun(int first, int last);
+// "questions 22-41 were not reached", "question 41 was not reached"; nothing for none.
+QString notReached(const std::vector<int>& unreached);
 
 } // namespace report

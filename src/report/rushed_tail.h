@@ -1,7 +1,8 @@
 #pragma once
-// The questions at the end of a section that got less than half of their allotment: what the
-// time lost earlier cost. A position without a confirmed answer (the open one, or one never
-// reached) got no time of its own.
+// The questions at the end of the part of a section that was reached which got less than half of
+// their allotment, and whether time lost earlier was what cut them short. The open position,
+// shown without a confirmed answer, got no time of its own; positions never reached are no part
+// of it (they are named as not reached).
 
 #include "finished_section.h"
 
@@ -14,9 +15,15 @@ struct RushedTail {
     int seconds = 0;  // time they got, in all
     int allotted = 0; // time the schedule gave them, in all
     int timeLeft = 0; // seconds left on the section clock when the run began
+    // The run began behind the schedule: time lost earlier, not the candidate's own speed, cut
+    // it short.
+    bool behindAtStart = false;
 };
 
 RushedTail rushedTail(const FinishedSection& s);
+
+// Positions the section ended before reaching: no question was shown there.
+std::vector<int> unreachedPositions(const FinishedSection& s);
 
 // Seconds on the section clock when the answer at `position` was confirmed (0 for position 0):
 // the sum of the confirmed times up to it.

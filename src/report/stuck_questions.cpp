@@ -15,13 +15,21 @@ QString sentenceFor(const FinishedSection& s, const StuckList& list) {
                   .arg(questions(static_cast<int>(list.questions.size())),
                        duration(list.beyondShare));
     const RushedTail tail = rushedTail(s);
-    if (tail.count == 0)
-        return text + QStringLiteral(". No question at the end got less than half its time.");
-    text += QStringLiteral(". At the end, %1 got less than half their time: %2 for %3 allotted")
-                .arg(questions(tail.count), duration(tail.seconds), duration(tail.allotted));
-    if (const int unanswered = tail.count - tail.answered)
-        text += QStringLiteral(", %1 of them without an answer").arg(unanswered);
-    return text + u'.';
+    if (tail.count == 0) {
+        text += QStringLiteral(". No question at the end got less than half its time.");
+    } else {
+        text += QStringLiteral(". At the end, %1 got less than half their time: %2 for %3 allotted")
+                    .arg(questions(tail.count), duration(tail.seconds), duration(tail.allotted));
+        if (const int unanswered = tail.count - tail.answered)
+            text += QStringLiteral(", %1 of them without an answer").arg(unanswered);
+        text += u'.';
+    }
+    // Positions never reached got no time at all: they are named apart.
+    if (QString unreached = notReached(unreachedPositions(s)); !unreached.isEmpty()) {
+        unreached[0] = unreached[0].toUpper();
+        text += u' ' + unreached + u'.';
+    }
+    return text;
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "chart_plots.h"
 #include "charts/chart_drawing.h"
 #include "misses_actions.h"
 #include "report_texts.h"
+#include "ui/form.h"
 
 namespace report {
 
@@ -32,7 +34,7 @@ QWidget* chartView(Draw draw, const QString& name, const QString& description) {
     QWidget* view = d ? draw(*d) : charts::missingChart();
     view->setObjectName(name);
     view->setMinimumHeight(220);
-    view->setAccessibleName(name);
+    charts::nameChart(view, name);
     view->setAccessibleDescription(description);
     return view;
 }
@@ -77,6 +79,7 @@ StudyReport::StudyReport(FinishedSection section, const bank::Bank& bank, ui::Di
                          PacketOutput& output, QWidget* parent)
     : QWidget(parent, Qt::Window), section_(std::move(section)), bank_(bank), dialogs_(dialogs),
       output_(output), model_(reportModelOf(section_)) {
+    ui::giveWindowAids(this);
     setObjectName(QStringLiteral("StudyReport"));
     setWindowTitle(QStringLiteral("Study Report"));
     setAccessibleName(QStringLiteral("Study Report"));
@@ -112,10 +115,11 @@ StudyReport::~StudyReport() = default;
 
 QWidget* StudyReport::buildPaceTab() {
     paceSentence = sentenceLabel(model_.pace.sentence, QStringLiteral("paceSentence"));
-    const QString schedule = scheduleSeriesName(levelText(section_.testtype, section_.level));
-    paceChart =
-        chartView([&](const charts::Drawing& d) { return d.paceView(model_.pace, schedule); },
-                  QStringLiteral("Pace curve"), model_.pace.sentence);
+    const QString schedule =
+        scheduleSeriesName(levelText(section_.testtype, section_.level, section_.levelChosen));
+    paceChart = chartView(
+        [&](const charts::Drawing& d) { return d.paceView(pacePlotOf(model_.pace, schedule)); },
+        QStringLiteral("Pace curve"), model_.pace.sentence);
     return page({paceSentence, paceChart}, 1);
 }
 
@@ -145,7 +149,10 @@ void StudyReport::fillStuckTable() {
             stuckTable->setItem(row, col, new QTableWidgetItem(kStuckColumns[col].text(list[row])));
         const QString seen = seenBefore_ ? seenBefore_(list[row].id) : QString();
         anySeen = anySeen || !seen.isEmpty();
-        stuckTable->setItem(row, kSeenColumn, new QTableWidgetItem(seen));
+        auto* item = new QTableWidgetItem(seen);
+        item->setData(Qt::AccessibleTextRole,
+                      seen.isEmpty() ? QStringLiteral("not seen before") : seen);
+        stuckTable->setItem(row, kSeenColumn, item);
     }
     stuckTable->setColumnHidden(kSeenColumn, !anySeen);
     stuckTable->resizeColumnsToContents();
@@ -156,8 +163,9 @@ QWidget* StudyReport::buildPathTab() {
     QStringList blocks;
     for (int b = 0; b < model_.path.blockCount; ++b)
         blocks << blockSeriesName(b, section_.fourBands);
-    pathChart = chartView([&](const charts::Drawing& d) { return d.pathView(model_.path, blocks); },
-                          QStringLiteral("Adaptive path"), model_.path.sentence);
+    pathChart = chartView(
+        [&](const charts::Drawing& d) { return d.pathView(pathPlotOf(model_.path, blocks)); },
+        QStringLiteral("Adaptive path"), model_.path.sentence);
     return page({pathSentence, pathChart}, 1);
 }
 

@@ -192,7 +192,7 @@ void TextBoxAccessible::replaceText(int start, int end, const QString& text) {
 
 QAccessibleInterface* formControl(const QString&, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
-    if (!w || w->isWindow() || !qobject_cast<const Form*>(w->window())) return nullptr;
+    if (!w || w->isWindow() || !hasWindowAids(w->window())) return nullptr;
     if (qobject_cast<Shape*>(w) || qobject_cast<Picture*>(w))
         return new FigureAccessible(w, QAccessible::Graphic);
     if (qobject_cast<Line*>(w)) return new FigureAccessible(w, QAccessible::Separator);

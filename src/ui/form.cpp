@@ -385,6 +385,21 @@ void Form::setVisibleIfChanged(QWidget* w, bool visible) {
     w->setVisible(visible);
 }
 
+namespace {
+const char* const kWindowAids = "verbalcatWindowAids";
+}
+
+void giveWindowAids(QWidget* window) {
+    installAccessibility();
+    window->setProperty(kWindowAids, true);
+    if (!window->findChild<FocusRing*>(QString(), Qt::FindDirectChildrenOnly))
+        new FocusRing(window);
+}
+
+bool hasWindowAids(const QWidget* window) {
+    return window && (qobject_cast<const Form*>(window) || window->property(kWindowAids).toBool());
+}
+
 void clearGroup(QButtonGroup* group) {
     const bool exclusive = group->exclusive();
     group->setExclusive(false);

@@ -152,4 +152,11 @@ QRect maximizedGeometry(const QWidget* window);
 // Shows a window maximised, taking the whole available screen itself without a window manager.
 void showMaximizedWindow(QWidget* window);
 
+// For the windows beyond the designs, laid out by Qt rather than in twips (the study report, the
+// practice history, an attempt): the focus ring and the reading by assistive technology that the
+// designed windows have. Given once, when the window is made, before its controls are read.
+void giveWindowAids(QWidget* window);
+// The designed windows and those given the aids.
+bool hasWindowAids(const QWidget* window);
+
 } // namespace ui

@@ -1,6 +1,6 @@
 // Opens the answer page of a finished section on the real screen, to look at it.
 //   answer_page_preview [--early] [--type=N] [--number=N] [--exp=P] [--print-screen]
-//                       [--focus=NAME] [--quit]
+//                       [--focus=NAME] [--quit] [--seen="Seen on ..."]
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
     QTimer::singleShot(800, [] {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
+    // The practice history's line for every question, as if each had been seen before.
+    const QString seen = option(args, QStringLiteral("--seen"));
+    if (!seen.isEmpty()) form3.setExplanationNote([seen](int) { return seen; });
     form3.showMaximizedForm();
     const int exp = option(args, QStringLiteral("--exp"), 0);
     if (exp > 0) form3.exp_Click(exp);

@@ -2,6 +2,7 @@
 // history holds.
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "history/csv.h"
 #include "history/csv_export.h"
 #include "history/error_log.h"
+#include "history/labels.h"
 #include "history/store.h"
 #include "history_fixture.h"
 
@@ -97,8 +99,10 @@ TEST(CsvExport, BothFilesRoundTripToTheHistory) {
     auto full = fixture::finishedSection(fixture::kCompletedPattern,
                                          QDateTime(QDate(2026, 12, 3), QTime(14, 5, 9)));
     full.log = fixture::eventfulLog();
-    const auto early = fixture::finishedSection(QStringLiteral("0110"),
-                                                QDateTime(QDate(2026, 12, 4), QTime(8, 0, 0)));
+    auto early = fixture::finishedSection(QStringLiteral("0110"),
+                                          QDateTime(QDate(2026, 12, 4), QTime(8, 0, 0)));
+    early.level = state::SkillLevel::Low; // as chosen on the introduction screen
+    early.levelChosen = true;
     const qint64 a = recordAttempt(store, full).id;
     const qint64 b = recordAttempt(store, early).id;
     const QString note = QStringLiteral("=1+1, \"quoted\"\nsecond line \u00e9");
@@ -122,7 +126,8 @@ TEST(CsvExport, BothFilesRoundTripToTheHistory) {
     EXPECT_EQ(first[0].toLongLong(), a);
     EXPECT_EQ(first[1], QStringLiteral("2026-12-03 14:05:09"));
     EXPECT_EQ(first[2], QStringLiteral("GMAT Verbal"));
-    EXPECT_EQ(first[3], QStringLiteral("Medium"));
+    EXPECT_EQ(first[3], QStringLiteral("Medium or Low")) << "read from the schedule";
+    EXPECT_EQ(attempts[2][3], QStringLiteral("Low"));
     EXPECT_EQ(first[4].toInt(), full.score);
     EXPECT_EQ(first[5].toInt(), full.percentile);
     EXPECT_EQ(first[6].toInt(), full.reasoningRight + full.readingRight + full.grammarRight);
@@ -133,7 +138,7 @@ TEST(CsvExport, BothFilesRoundTripToTheHistory) {
     // Every shown question of both attempts, in order, as stored.
     const auto questions = readCsv(questionsFileFor(file));
     std::vector<QStringList> expected;
-    for (const report::FinishedSection* s : {&std::as_const(full), &early}) {
+    for (const report::FinishedSection* s : {&std::as_const(full), &std::as_const(early)}) {
         const qint64 id = s == &full ? a : b;
         for (const auto& p : s->positions) {
             if (p.id <= 0) continue;
@@ -166,6 +171,82 @@ TEST(CsvExport, AFolderThatCannotBeWrittenIsReportedAndLeavesNothing) {
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(QStringLiteral("export.csv"))) << r.message.toStdString();
     EXPECT_FALSE(QFile::exists(questionsFileFor(file)));
+}
+
+// Another program adds a section between the two files: neither file has it, and the questions
+// are those of the attempts in the attempts file.
+TEST(CsvExport, BothFilesComeFromOneSnapshot) {
+    QTemporaryDir dir;
+    const QString history = dir.filePath(QStringLiteral("history.sqlite"));
+    Store store(history);
+    ASSERT_TRUE(store.open().ok());
+    ASSERT_GT(recordAttempt(store, fixture::finishedSection(QStringLiteral("0110"), {})).id, 0);
+    Store other(history);
+    ASSERT_TRUE(other.open().ok());
+
+    const QString file = dir.filePath(QStringLiteral("export.csv"));
+    {
+        CsvExport run(store.db(), file);
+        ASSERT_TRUE(run.writeAttempts());
+        ASSERT_GT(recordAttempt(other, fixture::finishedSection(QStringLiteral("1"), {})).id, 0);
+        ASSERT_TRUE(run.writeQuestions());
+        ASSERT_TRUE(run.finish().ok);
+    }
+    const auto attempts = readCsv(file);
+    const auto questions = readCsv(questionsFileFor(file));
+    ASSERT_EQ(attempts.size(), 2u);
+    ASSERT_GT(questions.size(), 1u);
+    for (std::size_t i = 1; i < questions.size(); ++i)
+        EXPECT_EQ(questions[i][0], attempts[1][0]) << i;
+}
+
+class CsvTargets : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(store.open().ok());
+        ASSERT_GT(recordAttempt(store, fixture::finishedSection(QStringLiteral("0110"), {})).id, 0);
+    }
+    static QByteArray contents(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    }
+    // Exports both files, but the questions' target turns into a folder before they land, as
+    // when the disk refuses the second file.
+    ExportResult exportWithTheSecondRefused() {
+        CsvExport run(store.db(), target);
+        EXPECT_TRUE(run.writeAttempts());
+        EXPECT_TRUE(run.writeQuestions());
+        QFile::remove(questionsFileFor(target));
+        EXPECT_TRUE(QDir().mkpath(questionsFileFor(target) + QStringLiteral("/inside")));
+        return run.finish();
+    }
+    QTemporaryDir dir;
+    Store store{dir.filePath(QStringLiteral("history.sqlite"))};
+    QString target = dir.filePath(QStringLiteral("mine.csv"));
+};
+
+TEST_F(CsvTargets, NeitherFileLandsWhenTheSecondCannot) {
+    const ExportResult r = exportWithTheSecondRefused();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("mine-questions.csv")))
+        << r.message.toStdString();
+    EXPECT_FALSE(QFile::exists(target)) << "the first file is taken back";
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("mine*")}, QDir::Files), QStringList());
+}
+
+TEST_F(CsvTargets, AnEarlierExportIsLeftAsItWasWhenTheSecondFileCannotLand) {
+    ASSERT_TRUE(exportCsv(store.db(), target).ok);
+    const QByteArray before = contents(target);
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_GT(recordAttempt(store, fixture::finishedSection(QStringLiteral("1"), {})).id, 0);
+    EXPECT_FALSE(exportWithTheSecondRefused().ok);
+    EXPECT_EQ(contents(target), before);
+    EXPECT_TRUE(QFileInfo(target).permissions() & QFile::ReadOther);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("mine*")}, QDir::Files),
+              QStringList{QStringLiteral("mine.csv")})
+        << "no copy is left beside it";
 }
 
 } // namespace

@@ -124,6 +124,22 @@ TEST_F(ErrorLog, TotalsPerCategoryOverEveryAttempt) {
     EXPECT_EQ(after.tagged[1], 1);
 }
 
+// A save changes the one row it names or says it could not: a row the file does not hold (an
+// attempt of a file since moved aside, say) is never reported as saved, and nothing else changes.
+TEST_F(ErrorLog, ASaveOfARowTheFileDoesNotHoldFails) {
+    Store store(file());
+    ASSERT_TRUE(store.open().ok());
+    const qint64 id = recordAttempt(store, section).id;
+    const int p = misses(section).front();
+    EXPECT_FALSE(saveErrorEntry(store, id + 1, {p, Careless, QStringLiteral("lost")}).ok());
+    EXPECT_FALSE(saveErrorEntry(store, id, {section.numquestions + 1, Careless, {}}).ok());
+    ASSERT_TRUE(saveErrorEntry(store, id, {p, Concept, {}}).ok());
+    for (const ErrorEntry& e : errorEntries(store.db(), id)) {
+        EXPECT_EQ(e.tags, e.position == p ? Concept : 0) << e.position;
+        EXPECT_EQ(e.note, QString()) << e.position;
+    }
+}
+
 // The tags a file can hold are the five; a note is short.
 TEST_F(ErrorLog, UnknownTagBitsAndOverlongNotesAreNotStored) {
     Store store(file());

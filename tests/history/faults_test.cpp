@@ -161,6 +161,44 @@ TEST_F(HistoryFaults, FolderThatCannotBeCreatedIsToldOnceEvenWhenTheWindowOpensL
     EXPECT_TRUE(window->status->text().contains(QStringLiteral("could not be created")));
 }
 
+// A section that was not recorded is said every time, though the same fault was told already:
+// here when the history window was opened before the section.
+TEST_F(HistoryFaults, ASectionNotRecordedIsSaidAfterTheSameFaultWasToldOnOpening) {
+    ASSERT_TRUE(writeAll(at("profile"), "a file where the data folder should be"));
+    const QString file = at("profile/data/history.sqlite");
+    ProgramRun run(at("saved/savetestkelvra.dat"), file);
+    run.startToIntro();
+    run.fake.dialogs.expect(QStringLiteral("cannot be written"), ui::kOk);
+    QTest::mouseClick(run.program->introScreen().historybutt, Qt::LeftButton);
+    QTest::mouseClick(run.program->introScreen().Command4, Qt::LeftButton);
+    run.ticks(1);
+    run.answer(2, 75);
+    run.fake.dialogs.expect(QStringLiteral("Are you sure you want to end the test section?"),
+                            ui::kYes);
+    run.fake.dialogs.expect(QStringLiteral("This section was not added to the history"), ui::kOk);
+    QTest::mouseClick(run.program->testScreen()->Command1, Qt::LeftButton);
+    ProgramRun::settle();
+    QStringList told;
+    for (const ui::ShownBox& box : run.fake.dialogs.shown)
+        if (box.title == history::kMessageTitle) told << box.text;
+    ASSERT_EQ(told.size(), 2) << told.join(" / ").toStdString();
+    EXPECT_FALSE(told[0].contains(QStringLiteral("not added")));
+    EXPECT_TRUE(told[1].contains(QStringLiteral("This section was not added to the history")));
+    EXPECT_TRUE(run.fake.dialogs.unexpected.isEmpty())
+        << run.fake.dialogs.unexpected.join(" / ").toStdString();
+
+    // Each section that cannot be added is said, however many.
+    ui::FakeDialogs dialogs;
+    history::PracticeHistory again(file, dialogs);
+    const auto s = fixture::finishedSection(QStringLiteral("01"), QDateTime::currentDateTime());
+    for (int i = 0; i < 2; ++i) {
+        dialogs.expect(QStringLiteral("This section was not added to the history"), ui::kOk);
+        EXPECT_EQ(again.record(s), 0);
+    }
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(dialogs.unexpected.isEmpty());
+}
+
 TEST_F(HistoryFaults, ReadOnlyFileSystem) {
     SmallDisk disk(at("disk"), "size=1m");
     if (!disk.mounted())

@@ -1,12 +1,14 @@
 // Opens the practice history window on a generated history, to look at it.
-//   history_preview FILE [--attempts=N] [--tab=N] [--attempt] [--intro]
+//   history_preview FILE [--attempts=N] [--tab=N] [--attempt] [--intro] [--focus=NAME]
 // FILE is created with N generated attempts when it does not exist. --attempt also opens the
 // latest attempt's window; --intro shows the introduction screen with its History button instead.
+// --focus gives the control of that name the focus, as Tab would.
 #include <QApplication>
 #include <QFile>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 #include "charts/chart_drawing.h"
 #include "history/attempt_view.h"
@@ -44,9 +46,15 @@ int main(int argc, char** argv) {
     history.setShowReport([](const report::FinishedSection&) {});
     history.showWindow();
     history.window()->tabs->setCurrentIndex(fixture::option(args, QStringLiteral("--tab"), 0));
+    QWidget* window = history.window();
     if (args.contains(QStringLiteral("--attempt"))) {
         history.window()->table->selectRow(0);
-        history.window()->openSelected();
+        window = history.window()->openSelected();
     }
+    const QString focus = fixture::option(args, QStringLiteral("--focus"));
+    QTimer::singleShot(1000, [window, focus] {
+        window->activateWindow();
+        if (auto* w = window->findChild<QWidget*>(focus)) w->setFocus(Qt::TabFocusReason);
+    });
     return app.exec();
 }

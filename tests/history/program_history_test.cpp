@@ -8,7 +8,11 @@
 
 #include "answers/explanations.h"
 #include "answers/form3.h"
+#include "history/attempt_list.h"
 #include "history/attempt_reader.h"
+#include "history/attempt_view.h"
+#include "history/attempts_model.h"
+#include "history/csv_export.h"
 #include "history/history_window.h"
 #include "history/practice_history.h"
 #include "history/seen_before.h"
@@ -17,6 +21,7 @@
 #include "report/study_report.h"
 #include "same_section.h"
 #include "support/program_run.h"
+#include "ui/focus_ring.h"
 
 namespace {
 
@@ -71,8 +76,9 @@ TEST_F(ProgramHistory, EachWayASectionEndsIsRecordedFieldByField) {
         EXPECT_TRUE(run.program->answerPage()->isVisible());
         const auto attempts = stored();
         ASSERT_EQ(attempts.size(), 1u);
-        report::FinishedSection expected =
-            report::finishedSectionFrom(run.m, run.program->sectionLog(), {});
+        // Medium, the level marked when the introduction screen opens.
+        report::FinishedSection expected = report::finishedSectionFrom(
+            run.m, run.program->sectionLog(), {}, state::SkillLevel::Medium);
         expected.finishedAt = attempts[0].finishedAt;
         EXPECT_LE(qAbs(attempts[0].finishedAt.secsTo(QDateTime::currentDateTime())), 60);
         fixture::expectSameSection(attempts[0], expected);
@@ -83,9 +89,10 @@ TEST_F(ProgramHistory, EachWayASectionEndsIsRecordedFieldByField) {
     }
 }
 
-// A second section's explanation names the first section's answer after the page's own text;
-// its test screen shows nothing of it.
-TEST_F(ProgramHistory, SeenBeforeFollowsTheExplanationAndNeverReachesTheTestScreen) {
+// A second section's answer page says what the first section answered, on a line of its own
+// under the text area: the explanation text stays the page's own, whole and alone, and Print
+// Text Area prints only that. The test screen shows nothing of it.
+TEST_F(ProgramHistory, SeenBeforeStandsUnderTheExplanationAndNeverInIt) {
     int firstAnswer = 0;
     {
         ProgramRun first({}, historyFile());
@@ -111,15 +118,40 @@ TEST_F(ProgramHistory, SeenBeforeFollowsTheExplanationAndNeverReachesTheTestScre
             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     };
     page->exp_Click(1);
-    const QString shown = ui::Form::textOf(page->expq);
-    ASSERT_TRUE(shown.startsWith(own(1))) << "the page's own text comes first, whole";
+    EXPECT_EQ(ui::Form::textOf(page->expq), own(1));
     const int key = second.m.qanswer[second.m.qdisplayed[1]];
     const history::Sighting then{QDateTime::currentDateTime(), firstAnswer, firstAnswer == key};
-    EXPECT_EQ(shown.mid(own(1).size()), QStringLiteral("\n\n") + history::seenBeforeLine(then));
+    EXPECT_TRUE(page->seenBefore->isVisible());
+    EXPECT_EQ(page->seenBefore->text(), history::seenBeforeLine(then));
+    page->Command4_Click(); // Print Text Area
+    EXPECT_EQ(second.m.printtext.text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+              own(1));
+    EXPECT_FALSE(second.m.printtext.text().contains(QStringLiteral("Seen on")));
+    second.program->answerPage()->showMaximizedForm();
 
-    // Position 3 was never reached in the first section: nothing is added.
+    // Under the text area at the sizes the program is used at, covering no control of the page.
+    for (QSize size : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        page->resize(size);
+        const QRect line = page->seenBefore->geometry();
+        EXPECT_TRUE(page->rect().contains(line)) << size.width();
+        EXPECT_GE(line.top(), page->expq->geometry().bottom()) << size.width();
+        for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w == page->seenBefore || w == page->focusRing()) continue;
+            EXPECT_FALSE(w->geometry().intersects(line))
+                << w->objectName().toStdString() << " at " << size.width();
+        }
+        EXPECT_GE(line.width(), page->seenBefore->sizeHint().width()) << "the line fits";
+    }
+
+    // The help covers the explanation, and its line with it.
+    QTest::mouseClick(page->Command2, Qt::LeftButton);
+    EXPECT_FALSE(page->seenBefore->isVisible());
+    QTest::mouseClick(page->Command2, Qt::LeftButton);
+    EXPECT_TRUE(page->seenBefore->isVisible());
+    // Position 3 was never reached in the first section: there is no line.
     page->exp_Click(3);
     EXPECT_EQ(ui::Form::textOf(page->expq), own(3));
+    EXPECT_FALSE(page->seenBefore->isVisible());
     expectNoUnexpectedBox(second);
 }
 
@@ -149,25 +181,111 @@ TEST_F(ProgramHistory, ReviewedSavedTestIsNotRecordedAndLooksOnlyBackwards) {
     EXPECT_EQ(stored().size(), 2u);
     auto* page = static_cast<answers::Form3*>(review.program->answerPage());
     page->exp_Click(1);
-    EXPECT_FALSE(ui::Form::textOf(page->expq).contains(QStringLiteral("Seen on")))
+    EXPECT_FALSE(page->seenBefore->isVisible())
         << "the only other sighting is the later second section";
     expectNoUnexpectedBox(review);
 }
 
-TEST_F(ProgramHistory, HistoryButtonOpensTheWindowAndStartClosesIt) {
+// While a section runs nothing of earlier attempts is on screen, right answers included: the
+// history window, an attempt's window and an old attempt's study report, open when the section
+// starts, close, and none of them opens again until the section is over.
+TEST_F(ProgramHistory, NothingOfEarlierAttemptsIsOpenOrOpensWhileASectionRuns) {
+    {
+        ProgramRun first({}, historyFile());
+        first.startSection();
+        first.answer(3, 80);
+        first.endSection();
+    }
     ProgramRun run({}, historyFile());
-    run.program->start();
-    QTest::keyClick(run.program->introScreen().splash(), Qt::Key_Space);
-    QPushButton* button = run.program->introScreen().historybutt;
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("History"));
-    QTest::mouseClick(button, Qt::LeftButton);
+    run.startToIntro();
+    const auto earlierWindows = [] {
+        QStringList open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() &&
+                (qobject_cast<history::HistoryWindow*>(w) ||
+                 qobject_cast<history::AttemptView*>(w) || qobject_cast<report::StudyReport*>(w)))
+                open << QString::fromLatin1(w->metaObject()->className());
+        open.sort();
+        return open;
+    };
+    QPushButton* historyButton = run.program->introScreen().historybutt;
+    ASSERT_NE(historyButton, nullptr);
+    EXPECT_EQ(historyButton->text(), QStringLiteral("History"));
+    QTest::mouseClick(historyButton, Qt::LeftButton);
     history::HistoryWindow* window = run.program->history().window();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
+    window->table->selectRow(0);
+    ASSERT_NE(window->openSelected(), nullptr);
+    QTest::mouseClick(window->reportButton, Qt::LeftButton);
+    ASSERT_EQ(earlierWindows(), (QStringList{"history::AttemptView", "history::HistoryWindow",
+                                             "report::StudyReport"}));
+
     QTest::mouseClick(run.program->introScreen().Command4, Qt::LeftButton);
-    EXPECT_FALSE(window->isVisible()) << "the exam shows nothing of earlier attempts";
+    run.ticks(1);
+    EXPECT_EQ(earlierWindows(), QStringList()) << "the exam shows nothing of earlier attempts";
+    historyButton->click();
+    run.program->history().showWindow();
+    EXPECT_EQ(run.program->history().openAttempt(1), nullptr);
+    EXPECT_EQ(earlierWindows(), QStringList());
+
+    run.answer(2, 60);
+    run.endSection();
+    run.program->history().showWindow();
+    EXPECT_EQ(earlierWindows(), QStringList{"history::HistoryWindow"}) << "the section is over";
     expectNoUnexpectedBox(run);
+}
+
+// The level chosen on the introduction screen is the one stored and shown, Low included, whose
+// schedule is Medium's: in the table, the attempt's headline, the CSV and the study report, and
+// in the report of the saved test reviewed later.
+TEST_F(ProgramHistory, TheLevelChosenIsStoredAndShown) {
+    {
+        ProgramRun run(savedFile(), historyFile());
+        run.startToIntro();
+        QTest::mouseClick(run.program->introScreen().low, Qt::LeftButton);
+        ASSERT_TRUE(run.program->introScreen().low->isChecked());
+        QTest::mouseClick(run.program->introScreen().Command4, Qt::LeftButton);
+        run.ticks(1);
+        run.answer(2, 60);
+        run.endSection();
+        QTest::mouseClick(run.pageButton("studyReport"), Qt::LeftButton);
+        ASSERT_NE(run.program->studyReport(), nullptr);
+        EXPECT_TRUE(
+            run.program->studyReport()->model().summary.contains(QStringLiteral("Level: Low.")))
+            << run.program->studyReport()->model().summary.toStdString();
+        QTest::mouseClick(run.pageButton("Command3"), Qt::LeftButton); // Save Test
+        ASSERT_EQ(run.m.testsaved, 1);
+
+        const auto attempts = stored();
+        ASSERT_EQ(attempts.size(), 1u);
+        EXPECT_EQ(attempts[0].level, state::SkillLevel::Low);
+        EXPECT_TRUE(attempts[0].levelChosen);
+        EXPECT_TRUE(history::attemptHeadline(attempts[0])
+                        .contains(QStringLiteral("GMAT Verbal, Low \u00b7")));
+        run.program->history().showWindow();
+        history::HistoryWindow* window = run.program->history().window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->model()->index(0, int(history::Column::Level)).data().toString(),
+                  QStringLiteral("Low"));
+        const QString csv = home.filePath(QStringLiteral("export.csv"));
+        ASSERT_TRUE(history::exportCsv(run.program->history().store().db(), csv).ok);
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[1].split(',').value(3), QByteArray("Low"));
+    }
+    ProgramRun review(savedFile(), historyFile());
+    review.startToIntro();
+    review.fake.dialogs.expect("Have you saved a test?", ui::kYes);
+    QTest::mouseClick(review.program->introScreen().Command1, Qt::LeftButton);
+    ProgramRun::settle();
+    QTest::mouseClick(review.pageButton("studyReport"), Qt::LeftButton);
+    ASSERT_NE(review.program->studyReport(), nullptr);
+    EXPECT_TRUE(
+        review.program->studyReport()->model().summary.contains(QStringLiteral("Level: Low.")))
+        << "the saved file keeps no level; the history does";
+    expectNoUnexpectedBox(review);
 }
 
 // The button sits inside the design's own area (so the layout keeps its scale) and covers none

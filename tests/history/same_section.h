@@ -39,6 +39,8 @@ inline void expectSameSection(const report::FinishedSection& a, const report::Fi
     EXPECT_EQ(a.testtype, b.testtype);
     EXPECT_EQ(a.testnumber, b.testnumber);
     EXPECT_EQ(a.level, b.level);
+    EXPECT_EQ(a.levelChosen, b.levelChosen);
+    EXPECT_EQ(a.fourBands, b.fourBands);
     EXPECT_EQ(a.numquestions, b.numquestions);
     EXPECT_EQ(a.timelimit, b.timelimit);
     EXPECT_DOUBLE_EQ(a.startAbility, b.startAbility);

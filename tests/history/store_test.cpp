@@ -4,10 +4,16 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
+#include <map>
+#include <thread>
 
+#include "history/attempt_list.h"
 #include "history/attempt_reader.h"
 #include "history/attempt_writer.h"
+#include "history/error_log.h"
 #include "history/schema.h"
 #include "history/store.h"
 #include "history_fixture.h"
@@ -37,7 +43,10 @@ TEST_F(StoreTest, SectionsReadBackFieldByFieldAfterARestart) {
     sections.push_back(fixture::finishedSection(fixture::kCompletedPattern, when));
     sections.back().log = fixture::eventfulLog();
     sections.push_back(fixture::finishedSection(QStringLiteral("0110100"), when.addDays(1)));
+    sections.back().fourBands = true;
     sections.push_back(fixture::finishedSection(QString(), when.addDays(2))); // ended at once
+    sections.back().level = state::SkillLevel::Low; // as chosen on the introduction screen
+    sections.back().levelChosen = true;
     sections.push_back(fixture::finishedSection(QStringLiteral("1"), when.addDays(3)));
     sections.back().level.reset(); // a schedule that is no level's
     sections.back().log = state::SectionLog{};
@@ -92,6 +101,101 @@ TEST_F(StoreTest, MigratesAnEmptyFileOnceAndKeepsWhatItHolds) {
     EXPECT_TRUE(readAttempt(store.db(), id).has_value());
 }
 
+// A file the program wrote at schema version 1 (tests/history/data/history-v1.sqlite): three
+// attempts, the first with a section log, and error log entries on two of them.
+struct FirstVersionFile {
+    static QString path() { return QStringLiteral(VERBALCAT_HISTORY_DATA "/history-v1.sqlite"); }
+    // The sections it holds, as the test fixture made them, in the order of their ids.
+    static std::vector<report::FinishedSection> sections() {
+        const struct {
+            QString pattern;
+            qint64 finishedMs;
+        } made[] = {{fixture::kCompletedPattern, 1790845200000},
+                    {QStringLiteral("0110100"), 1790965800000},
+                    {QStringLiteral("1101"), 1791011700000}};
+        std::vector<report::FinishedSection> out;
+        for (const auto& m : made) {
+            out.push_back(fixture::finishedSection(m.pattern, {}));
+            out.back().finishedAt = QDateTime::fromMSecsSinceEpoch(m.finishedMs);
+        }
+        out[0].log = fixture::eventfulLog();
+        return out;
+    }
+    static std::vector<int> misses(const report::FinishedSection& s) {
+        std::vector<int> out;
+        for (const auto& r : s.positions)
+            if (r.id > 0 && !r.right) out.push_back(r.position);
+        return out;
+    }
+    // Its error log, by attempt id: the first two misses of the first attempt, the first of the
+    // second.
+    static std::map<std::pair<qint64, int>, ErrorEntry> entries() {
+        const auto s = sections();
+        const int a1 = misses(s[0])[0], a2 = misses(s[0])[1], b1 = misses(s[1])[0];
+        return {{{1, a1},
+                 {a1, Timing | Concept, QStringLiteral("ran out, then guessed = wrong \u00e9")}},
+                {{1, a2}, {a2, Careless, {}}},
+                {{2, b1}, {b1, Misread, QStringLiteral("read \"not\" as \"now\"")}}};
+    }
+};
+
+TEST_F(StoreTest, AFileOfTheFirstVersionKeepsEverythingItHolds) {
+    QDir().mkpath(dir.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(QFile::copy(FirstVersionFile::path(), file()));
+    ASSERT_TRUE(QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner));
+    Store store(file());
+    ASSERT_TRUE(store.open().ok());
+    EXPECT_EQ(pragma(store, "user_version").toInt(), kSchemaVersion);
+
+    const auto sections = FirstVersionFile::sections();
+    const auto entries = FirstVersionFile::entries();
+    int misses[3] = {}, tagged[3][kTags.size()] = {};
+    for (qint64 id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        const auto back = readAttempt(store.db(), id);
+        ASSERT_TRUE(back.has_value());
+        fixture::expectSameSection(*back, sections[id - 1]);
+        // The level was read from the schedule Medium and Low share: it is named as both.
+        EXPECT_FALSE(back->levelChosen);
+        EXPECT_TRUE(attemptHeadline(*back).contains(QStringLiteral("GMAT Verbal, Medium or Low")));
+        for (const ErrorEntry& e : errorEntries(store.db(), id)) {
+            const auto it = entries.find({id, e.position});
+            const ErrorEntry expected =
+                it == entries.end() ? ErrorEntry{e.position, 0, {}} : it->second;
+            EXPECT_EQ(e.tags, expected.tags) << e.position;
+            EXPECT_EQ(e.note, expected.note) << e.position;
+        }
+        for (const auto& r : back->positions) {
+            if (r.id <= 0 || r.right) continue;
+            const int c = static_cast<int>(r.category);
+            ++misses[c];
+            const auto it = entries.find({id, r.position});
+            for (std::size_t t = 0; t < kTags.size(); ++t)
+                tagged[c][t] += it != entries.end() && (it->second.tags & kTags[t]);
+        }
+    }
+    for (const CategoryTotals& t : categoryTotals(store.db())) {
+        const int c = static_cast<int>(t.category);
+        EXPECT_EQ(t.misses, misses[c]) << c;
+        for (std::size_t i = 0; i < kTags.size(); ++i)
+            EXPECT_EQ(t.tagged[i], tagged[c][i]) << c << " " << i;
+    }
+    for (const AttemptRow& row : attemptPage(store.db(), Column::Date, Qt::AscendingOrder, 0, 10))
+        EXPECT_EQ(cellText(row, Column::Level), QStringLiteral("Medium or Low"));
+
+    // New attempts keep the level chosen.
+    auto low =
+        fixture::finishedSection(QStringLiteral("10"), QDateTime(QDate(2026, 10, 4), QTime(20, 0)));
+    low.level = state::SkillLevel::Low;
+    low.levelChosen = true;
+    const qint64 id = recordAttempt(store, low).id;
+    ASSERT_EQ(id, 4);
+    fixture::expectSameSection(*readAttempt(store.db(), id), low);
+    EXPECT_EQ(cellText(attemptPage(store.db(), Column::Date, Qt::DescendingOrder, 0, 1)[0],
+                       Column::Level),
+              QStringLiteral("Low"));
+}
+
 // Every migration starts where the one before it ended, from version 0 up to the current one.
 TEST(Schema, MigrationsChainFromTheFirstVersion) {
     int version = 0;
@@ -101,6 +205,42 @@ TEST(Schema, MigrationsChainFromTheFirstVersion) {
         version = m.from + 1;
     }
     EXPECT_EQ(version, kSchemaVersion);
+}
+
+// Two programs starting on a new file at once: the one that waits for the other's migration
+// finds the file up to date when it gets the lock, and runs no step a second time.
+TEST_F(StoreTest, ASecondProgramStartingOnANewFileFindsTheFirstOnesMigration) {
+    QDir().mkpath(dir.filePath(QStringLiteral("data")));
+    std::promise<void> migrating;
+    bool firstRan = true;
+    std::thread first([&] {
+        const QString name = QStringLiteral("first program");
+        {
+            // The first program between the BEGIN and the COMMIT of its migration.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file());
+            QSqlQuery q(db);
+            firstRan = db.open() && q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) &&
+                       q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            for (const Migration& m : migrations())
+                for (const QString& sql : m.statements)
+                    firstRan = firstRan && q.exec(sql);
+            firstRan =
+                firstRan && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+            migrating.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            firstRan = firstRan && q.exec(QStringLiteral("COMMIT"));
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    migrating.get_future().wait();
+    Store second(file(), 20000);
+    const Outcome o = second.open();
+    first.join();
+    ASSERT_TRUE(firstRan);
+    EXPECT_TRUE(o.ok()) << int(o.problem) << " " << o.detail.toStdString();
+    EXPECT_EQ(pragma(second, "user_version").toInt(), kSchemaVersion);
+    EXPECT_GT(recordAttempt(second, fixture::finishedSection(QStringLiteral("1"), {})).id, 0);
 }
 
 // A file from a newer program is read as it is and never written.

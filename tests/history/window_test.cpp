@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "history/error_log.h"
 #include "history/history_window.h"
 #include "history/practice_history.h"
+#include "history/store.h"
 #include "history_fixture.h"
 #include "same_section.h"
 #include "ui/fake_platform.h"
@@ -66,6 +68,8 @@ class Window : public ::testing::Test {
     ui::FakeDialogs dialogs;
     PracticeHistory history{file(), dialogs};
     std::vector<report::FinishedSection> sections;
+    int damagedPage = 0;
+    int pageSize = 0;
 };
 
 TEST_F(Window, TableShowsTheLatestFirstAndSortsByAnyColumn) {
@@ -74,7 +78,9 @@ TEST_F(Window, TableShowsTheLatestFirstAndSortsByAnyColumn) {
     EXPECT_EQ(column(w, Column::Date),
               (QStringList{"3 Nov 2026 09:00", "2 Nov 2026 09:00", "1 Nov 2026 09:00"}));
     EXPECT_EQ(column(w, Column::Comparable), (QStringList{"Yes", "No", "Yes"}));
-    EXPECT_EQ(column(w, Column::Level), (QStringList{"Medium", "Medium", "Medium"}));
+    // Levels read from the schedule Medium and Low share.
+    EXPECT_EQ(column(w, Column::Level),
+              (QStringList{"Medium or Low", "Medium or Low", "Medium or Low"}));
     const int right =
         sections[0].reasoningRight + sections[0].readingRight + sections[0].grammarRight;
     EXPECT_EQ(column(w, Column::Correct).first(), QStringLiteral("%1 of 41").arg(right));
@@ -234,6 +240,102 @@ TEST_F(Window, EmptyHistorySaysSoAndOffersNothingToOpen) {
     EXPECT_FALSE(w.openButton->isEnabled());
     EXPECT_FALSE(w.exportButton->isEnabled());
     EXPECT_EQ(w.openSelected(), nullptr);
+}
+
+// One window per attempt: opening it again raises the one open, so no second copy of its error
+// log saves over what the first has saved.
+TEST_F(Window, AnAttemptOpensInOneWindowAndKeepsEveryEdit) {
+    addAttempts({31});
+    HistoryWindow& w = shown();
+    w.table->selectRow(0);
+    AttemptView* first = w.openSelected();
+    AttemptView* again = w.openSelected();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(history.attemptWindows().size(), 1u);
+
+    // A tag ticked through one opening, a note typed through the other: both are kept.
+    int missRow = 0;
+    while (sections[0].positions[missRow].right)
+        ++missRow;
+    const int timingColumn = AnswersModel::FirstTag + 2;
+    ASSERT_TRUE(first->model()->setData(first->model()->index(missRow, timingColumn), Qt::Checked,
+                                        Qt::CheckStateRole));
+    ASSERT_TRUE(again->model()->setData(again->model()->index(missRow, AnswersModel::kNoteColumn),
+                                        QStringLiteral("read too fast"), Qt::EditRole));
+    const ErrorEntry stored = errorEntries(history.store().db(), first->attempt())[missRow];
+    EXPECT_EQ(stored.tags, Timing);
+    EXPECT_EQ(stored.note, QStringLiteral("read too fast"));
+
+    // Once closed, it opens in a window of its own again.
+    first->close();
+    AttemptView* reopened = w.openSelected();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->isVisible());
+    EXPECT_EQ(history.attemptWindows().size(), 1u);
+}
+
+// The file is found damaged while attempt windows are open. It is moved aside and a new one
+// started; the windows of its attempts stay on screen, read-only, so no change is reported as
+// saved and none lands on an attempt of the new file that has the same number.
+TEST_F(Window, AttemptWindowsOfAFileMovedAsideCanNoLongerSave) {
+    {
+        Store store(file());
+        ASSERT_TRUE(store.open().ok());
+        for (int day : {1, 2})
+            sections.push_back(fixture::finishedSection(
+                fixture::kCompletedPattern, QDateTime(QDate(2026, 11, day), QTime(9, 0))));
+        for (const auto& s : sections)
+            ASSERT_GT(recordAttempt(store, s).id, 0);
+        QSqlQuery q(store.db());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master"
+                                          " WHERE name = 'positions_by_question'")) &&
+                    q.next());
+        damagedPage = q.value(0).toInt();
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_size")) && q.next());
+        pageSize = q.value(0).toInt();
+    }
+    // An index that showing the attempts never reads: the damage shows at the first save's check.
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(damagedPage - 1) * pageSize));
+    ASSERT_EQ(f.write(QByteArray(24, char(0xA5))), 24);
+    f.close();
+
+    HistoryWindow& w = shown();
+    ASSERT_EQ(w.model()->rowCount(), 2);
+    w.table->selectRow(0); // the latest first
+    AttemptView* saving = w.openSelected();
+    w.table->selectRow(1);
+    AttemptView* other = w.openSelected();
+    ASSERT_TRUE(saving && other && saving != other);
+    const qint64 otherAttempt = other->attempt();
+
+    int missRow = 0;
+    while (sections[0].positions[missRow].right)
+        ++missRow;
+    const auto tick = [&](AttemptView* v) {
+        return v->model()->setData(v->model()->index(missRow, AnswersModel::FirstTag), Qt::Checked,
+                                   Qt::CheckStateRole);
+    };
+    dialogs.expect(QStringLiteral("The change to the error log was not saved"), ui::kOk);
+    EXPECT_FALSE(tick(saving));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("history-damaged-*.sqlite")}).size(), 1);
+
+    // The new file's first attempt has the number the other window's attempt had.
+    const auto newer = fixture::finishedSection(QStringLiteral("0000"),
+                                                QDateTime(QDate(2026, 11, 5), QTime(9, 0)));
+    ASSERT_EQ(history.record(newer), otherAttempt);
+    for (AttemptView* v : {saving, other}) {
+        EXPECT_FALSE(v->model()->flags(v->model()->index(missRow, AnswersModel::FirstTag)) &
+                     Qt::ItemIsUserCheckable);
+        EXPECT_FALSE(tick(v));
+    }
+    EXPECT_TRUE(other->status->text().contains(QStringLiteral("moved aside as")))
+        << other->status->text().toStdString();
+    for (const ErrorEntry& e : errorEntries(history.store().db(), otherAttempt))
+        EXPECT_EQ(e.tags, 0) << e.position;
 }
 
 } // namespace

@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTableView>
 #include <QTest>
 
 #include "answers/form3.h"
 #include "bank/bank.h"
+#include "history/attempt_view.h"
+#include "history/history_window.h"
+#include "history/practice_history.h"
 #include "intro/frm_splash.h"
 #include "intro/program.h"
+#include "report/study_report.h"
 #include "section/form2.h"
+#include "support/program_run.h"
 #include "ui/fake_platform.h"
+#include "ui/focus_ring.h"
 
 namespace {
 
@@ -24,7 +32,13 @@ QStringList faults(QWidget* window) {
     if (title.isEmpty()) found << window->objectName() + QStringLiteral(" has no name");
     std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
         const QString name = node->text(QAccessible::Name);
-        const QString where = title + QStringLiteral(" / ") + node->object()->objectName();
+        // A table's cells are no objects of their own.
+        const QObject* o = node->object();
+        const QString where =
+            title + QStringLiteral(" / ") +
+            (!o                          ? QStringLiteral("role %1").arg(node->role())
+             : o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                         : o->objectName());
         if (name != name.trimmed()) found << where + QStringLiteral(": \"") + name + u'"';
         const QAccessible::State s = node->state();
         if (s.focusable && !s.invisible && !s.offscreen && name.isEmpty())
@@ -68,6 +82,45 @@ TEST(WindowsAsRead, EveryWindowIsNamedAndNoNameHasBlanksAround) {
     page->Command4->click(); // Print Text Area
     ASSERT_NE(program.printScreen(), nullptr);
     EXPECT_EQ(faults(program.printScreen()), QStringList());
+}
+
+// The windows beyond the designs (the study report, the history, an attempt) read as the designed
+// ones do, and the keyboard's focus shows in them by the same ring.
+TEST(WindowsAsRead, TheReportTheHistoryAndAnAttemptToo) {
+    fixture::ProgramRun run;
+    run.startSection();
+    run.answer(2, 60);
+    run.answer(4, 70);
+    run.endSection();
+    QTest::mouseClick(run.pageButton("studyReport"), Qt::LeftButton);
+    report::StudyReport* report = run.program->studyReport();
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(report->history, nullptr);
+    QTest::mouseClick(report->history, Qt::LeftButton);
+    history::HistoryWindow* window = run.program->history().window();
+    ASSERT_NE(window, nullptr);
+    window->table->selectRow(0);
+    history::AttemptView* attempt = window->openSelected();
+    ASSERT_NE(attempt, nullptr);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{report, window, attempt}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_EQ(faults(w), QStringList());
+        const auto* ring = w->findChild<ui::FocusRing*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(ring, nullptr);
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        for (int stop = 0; stop < 3; ++stop) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w,
+                            Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_EQ(ring->ringed(), focused) << focused->metaObject()->className();
+            EXPECT_GE(ring->thickness(), 2);
+        }
+    }
+    EXPECT_TRUE(run.fake.dialogs.unexpected.isEmpty())
+        << run.fake.dialogs.unexpected.join(" / ").toStdString();
 }
 
 } // namespace

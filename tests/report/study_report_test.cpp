@@ -62,18 +62,18 @@ TEST(StudyReport, PaceStuckAndPathOfASectionThatFellBehind) {
         EXPECT_EQ(p.seconds, total) << p.position;
         EXPECT_EQ(p.seconds, run.m.qclock[p.position].num()) << p.position;
     }
-    QXYSeries* yours = seriesNamed(r.paceChart, report::kYourTime);
+    QXYSeries* yours = seriesNamed(r.paceChart, charts::kYourTime);
     ASSERT_NE(yours, nullptr);
     ASSERT_EQ(yours->count(), 37); // from the origin
     EXPECT_DOUBLE_EQ(yours->at(36).y() * 60, 4450);
-    EXPECT_EQ(seriesNamed(r.paceChart, report::kRightAnswers)->count() +
-                  seriesNamed(r.paceChart, report::kWrongAnswers)->count(),
+    EXPECT_EQ(seriesNamed(r.paceChart, charts::kRightAnswers)->count() +
+                  seriesNamed(r.paceChart, charts::kWrongAnswers)->count(),
               36);
 
     EXPECT_EQ(model.pace.behindFrom, 11);
     EXPECT_EQ(r.paceSentence->text(),
-              QStringLiteral("From question 11 you were behind the pace; you had 0:49 for the "
-                             "last 5 questions."));
+              QStringLiteral("From question 11 you were behind the pace; you had 0:49 for "
+                             "question 37; questions 38-41 were not reached."));
 
     ASSERT_EQ(model.stuck.questions.size(), 1u);
     EXPECT_EQ(model.stuck.questions[0].position, 11);
@@ -82,8 +82,9 @@ TEST(StudyReport, PaceStuckAndPathOfASectionThatFellBehind) {
     EXPECT_EQ(r.stuckTable->rowCount(), 1);
     EXPECT_EQ(r.stuckTable->item(0, 3)->text(), QStringLiteral("6:15"));
     EXPECT_TRUE(r.stuckSentence->text().contains(
-        QStringLiteral("At the end, 5 questions got less than half their time: 0:00 for 7:25 "
-                       "allotted, 5 of them without an answer")))
+        QStringLiteral("At the end, 1 question got less than half their time: 0:00 for 1:25 "
+                       "allotted, 1 of them without an answer. Questions 38-41 were not "
+                       "reached.")))
         << r.stuckSentence->text().toStdString();
 
     // The path is the section's own: the ability after each answer and the block of each question.
@@ -125,7 +126,7 @@ TEST(StudyReport, PathOfAnEarlyEndAndTheBlocksItNames) {
     ASSERT_GE(changes.size(), 2);
     for (const QString& c : changes)
         EXPECT_TRUE(r.pathSentence->text().contains(c)) << c.toStdString();
-    EXPECT_EQ(seriesNamed(r.pathChart, report::kAbility)->count(), 18);
+    EXPECT_EQ(seriesNamed(r.pathChart, charts::kAbility)->count(), 18);
     EXPECT_EQ(r.headline->text(),
               QStringLiteral("Not comparable: ended early with End Section at question 18"));
     expectNoUnexpectedBoxes(run);

@@ -52,16 +52,23 @@ TEST(PaceCurve, NamesThePositionFromWhichTheCandidateStayedBehind) {
         // Behind at the start, caught up, behind again from 30 until the rushed last six.
         {"behind twice", times({{5, 200}, {24, 60}, {1, 1200}, {5, 90}, {6, 20}}), 30,
          "From question 30 you were behind the pace; you had 6:49 for the last 6 questions."},
+        // End Section at question 21, on pace: the rest is unreached, not a rushed run.
         {"ended early on pace", times({{20, 60}}), std::nullopt,
-         "You kept up with the pace through question 20; you had 54:59 for the last 21 "
-         "questions."},
+         "You kept up with the pace through question 20; questions 22-41 were not reached."},
+        // The time ran out at question 25, the run before it cut short by time lost earlier.
+        {"time ran out behind", times({{20, 200}, {4, 20}}), 1,
+         "From question 1 you were behind the pace; you had 8:19 for questions 21-25; questions "
+         "26-41 were not reached."},
+        // Every answer in seconds: quick, not short of time.
+        {"answered in seconds", times({{41, 3}}), std::nullopt,
+         "You kept up with the pace to the end."},
         // The last question's schedule is the section's end: it never ends a run of behind ones.
         {"behind at the last but one", times({{39, 100}, {1, 500}, {1, 90}}), 40,
          "From question 40 you were behind the pace."},
         {"none confirmed",
          {},
          std::nullopt,
-         "No answer was confirmed; you had 74:59 for the last 41 questions."},
+         "No answer was confirmed; questions 2-41 were not reached."},
     };
     for (const auto& c : cases) {
         const report::FinishedSection s = sectionWith(c.seconds);
@@ -91,12 +98,16 @@ TEST(StuckQuestions, ExactlyThoseAtOrAboveTwiceTheirAllotment) {
     EXPECT_EQ(list.beyondShare, 140 + 135);
     EXPECT_EQ(list.sentence,
               QStringLiteral("2 questions took twice the allotment or more, 4:35 beyond their "
-                             "share in all. At the end, 37 questions got less than half their "
-                             "time: 0:00 for 65:50 allotted, 37 of them without an answer."));
+                             "share in all. At the end, 1 question got less than half their "
+                             "time: 0:00 for 2:15 allotted, 1 of them without an answer. "
+                             "Questions 6-41 were not reached."));
 
     EXPECT_EQ(report::stuckQuestionsOf(sectionWith(times({{41, 100}}))).sentence,
               QStringLiteral("No question took twice its allotment or more. No question at the "
                              "end got less than half its time."));
+    EXPECT_EQ(report::stuckQuestionsOf(sectionWith(times({{41, 3}}))).sentence,
+              QStringLiteral("No question took twice its allotment or more. At the end, 41 "
+                             "questions got less than half their time: 2:03 for 75:00 allotted."));
 }
 
 TEST(AdaptivePath, NamesEveryBlockChangeAtTheQuestionAfterWhichItHappened) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -22,17 +23,39 @@ struct Window : ScaledWindow {
     Window() : ScaledWindow(1280, 960) {}
 };
 
-// Opens a box and hands it to `inspect` while it is open; `inspect` answers it.
+// The message box on screen, if one is.
+QMessageBox* shownBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+    return nullptr;
+}
+
+// Opens a box and hands it to `inspect` while it is open; `inspect` answers it. A check that
+// fails inside `inspect` returns before the answer, and a box that never shows leaves nothing to
+// answer: either way the box is closed here and the test fails, rather than waiting for ever in
+// the box's modal loop.
 int openBox(QWidget* parent, Buttons buttons, DefaultButton preferred,
-            const std::function<void(QMessageBox&)>& inspect) {
-    QTimer::singleShot(0, [&inspect] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+            const std::function<void(QMessageBox&)>& inspect,
+            const QString& text = QStringLiteral("Are you sure you want to quit?"),
+            const QString& title = QStringLiteral("Quit?")) {
+    bool inspected = false;
+    QElapsedTimer waiting;
+    waiting.start();
+    QTimer watch; // ends with this call, so it never fires into a later test
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QMessageBox* box = shownBox();
+        if (!box && waiting.elapsed() < 5000) return;
+        watch.stop();
+        if (!box) return;
+        inspected = true;
         inspect(*box);
+        if (box->isVisible()) box->done(QMessageBox::Cancel);
     });
+    watch.start(10);
     QtDialogs dialogs;
-    return dialogs.message(parent, QStringLiteral("Are you sure you want to quit?"),
-                           QStringLiteral("Quit?"), Icon::Question, buttons, preferred);
+    const int answer = dialogs.message(parent, text, title, Icon::Question, buttons, preferred);
+    EXPECT_TRUE(inspected) << "no message box was shown";
+    return answer;
 }
 
 void pressReturn(QMessageBox& box) {
@@ -72,14 +95,12 @@ TEST(QtDialogs, BoxTakesTheFontAndScaleOfItsWindow) {
 TEST(QtDialogs, BoxWithoutATitleIsNamedByItsText) {
     Window w;
     w.show();
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->accessibleName(),
-                  QStringLiteral("Please enter a choice before pressing 'next question'"));
-        pressReturn(*box);
-    });
-    QtDialogs dialogs;
-    dialogs.message(&w, QStringLiteral("Please enter a choice before pressing 'next question'"),
-                    QString(), Icon::Information, Buttons::Ok);
+    const QString text = QStringLiteral("Please enter a choice before pressing 'next question'");
+    openBox(
+        &w, Buttons::Ok, DefaultButton::First,
+        [&](QMessageBox& box) {
+            EXPECT_EQ(box.accessibleName(), text);
+            pressReturn(box);
+        },
+        text, QString());
 }
