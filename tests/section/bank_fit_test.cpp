@@ -1,21 +1,10 @@
 // Every record of the shipped bank, laid into the boxes that show it on the test screen, fits:
 // stem and choice boxes have no scroll bar, so a text taller than its box would be cut off.
-#include <QAbstractTextDocumentLayout>
-#include <QTextDocument>
-
+#include "box_fit.h"
 #include "form2_fixture.h"
 
-namespace {
-// Height the text needs at the box's width, against the height the box shows.
-bool fits(QTextEdit* box) {
-    QTextDocument* doc = box->document();
-    doc->setTextWidth(box->viewport()->width());
-    return doc->size().height() <= box->viewport()->height() + 0.5;
-}
-} // namespace
-
 class BankFit : public Form2Test, public testing::WithParamInterface<int> {
-protected:
+  protected:
     void SetUp() override {
         bank = bank::builtInBank();
         build(GetParam());
@@ -33,7 +22,8 @@ TEST_P(BankFit, EveryStemAndChoiceShowsWhole) {
         tick();
         EXPECT_TRUE(fits(form->Questiontext)) << "stem of id " << r.id;
         for (int k = 0; k < 5; ++k)
-            EXPECT_TRUE(fits(form->answers[k])) << "choice " << "ABCDE"[k] << " of id " << r.id;
+            EXPECT_TRUE(fits(form->answers[k])) << "choice "
+                                                << "ABCDE"[k] << " of id " << r.id;
         ++checked;
     }
     EXPECT_EQ(checked, int(bank.records.size()));
