@@ -5,6 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "adaptive/shipped_pool.h"
 #include "current_reader_property.h"
 #include "saved/current_file.h"
 #include "saved/saved_file_format.h"
@@ -54,6 +55,14 @@ TEST(SavedReaderInputs, EveryCurrentSeedIsACurrentSectionsFileOnly) {
     for (const QFileInfo& f : seeds) {
         const QByteArray bytes = bytesOf(f);
         EXPECT_TRUE(saved::isCurrentSectionFile(bytes)) << f.fileName().toStdString();
+        // Written from the shipped pool: a seed the reader refuses would start the fuzzer
+        // outside the files it accepts (make_current_seeds writes them anew).
+        state::Module1 restored;
+        state::CurrentRecord record;
+        EXPECT_TRUE(saved::parseCurrentTest(bytes, restored, record, adaptive::shippedPool(),
+                                            adaptive::shippedPoolQuestions())
+                        .ok)
+            << f.fileName().toStdString();
         EXPECT_EQ(fuzz::checkCurrentReader(bytes), QString()) << f.fileName().toStdString();
         EXPECT_EQ(fuzz::checkSavedReader(bytes), QString()) << f.fileName().toStdString();
         for (int type = 0; type <= 4; ++type) {
